@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Installs what Mosswick needs to build and test, and nothing that is already there.
+#   1. Debian packages by name (compilers, X11 headers, GoogleTest, Benchmark, libvorbis, Xvfb...)
+#   2. GLFW 3.4 and raylib 6.0, built static from Debian's own source packages into a cache
+#      folder outside the clone, keyed by their versions, so later runs skip the work.
+# Safe to run again and again. Prints each step; on failure names the step that failed.
+set -euo pipefail
+
+GLFW_PIN="3.4-3"      ; GLFW_SUITE="trixie"
+RAYLIB_PIN="6.0+ds-2" ; RAYLIB_SUITE="testing"
+CACHE_ROOT="${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}"
+
+STEP="start"
+step() { STEP="$1"; echo "==> [bootstrap] $1"; }
+trap 'echo "!!! [bootstrap] failed during: $STEP" >&2' ERR
+
+SUDO=""
+if [ "$(id -u)" != 0 ]; then
+  if command -v sudo >/dev/null; then SUDO="sudo"; else
+    echo "!!! [bootstrap] not root and no sudo: install packages by hand" >&2; fi
+fi
+
+PKGS=(build-essential cmake pkg-config dpkg-dev ca-certificates
+      libx11-dev libxcursor-dev libxi-dev libxinerama-dev libxrandr-dev libxext-dev
+      libgl-dev libglvnd-dev libxkbcommon-dev libasound2-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev libogg-dev
+      xvfb xauth xdotool imagemagick x11-utils procps)
+
+step "checking Debian packages"
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  step "installing Debian packages: ${missing[*]}"
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+  echo "    all present"
+fi
+
+# The mirror comes from this machine's own apt configuration, never from this repo.
+mirror() {
+  local m=""
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    m=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources)
+  fi
+  if [ -z "$m" ] && [ -f /etc/apt/sources.list ]; then
+    m=$(awk '$1=="deb" { for (i=2;i<=NF;i++) if ($i ~ /^[a-z]+:\/\//) {print $i; exit} }' /etc/apt/sources.list)
+  fi
+  if [ -z "$m" ]; then
+    for f in /etc/apt/sources.list.d/*.list; do
+      [ -f "$f" ] || continue
+      m=$(awk '$1=="deb" { for (i=2;i<=NF;i++) if ($i ~ /^[a-z]+:\/\//) {print $i; exit} }' "$f")
+      [ -n "$m" ] && break
+    done
+  fi
+  echo "$m"
+}
+
+PREFIX="$CACHE_ROOT/deps-glfw-${GLFW_PIN%%-*}-raylib-${RAYLIB_PIN%%+*}"
+if [ -f "$PREFIX/.done" ]; then
+  step "GLFW and raylib already built in $PREFIX"
+  echo "$PREFIX" > "$CACHE_ROOT/prefix"
+  exit 0
+fi
+
+step "preparing a private apt configuration for Debian source packages"
+MIRROR=$(mirror)
+[ -n "$MIRROR" ] || { echo "!!! no Debian mirror found in /etc/apt" >&2; false; }
+KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/mosswick-deps.XXXXXX")
+trap 'echo "!!! [bootstrap] failed during: $STEP" >&2' ERR
+mkdir -p "$WORK/lists/partial" "$WORK/cache/archives/partial" "$WORK/src"
+cat > "$WORK/sources.list" <<EOF
+deb-src [signed-by=$KEYRING] $MIRROR $GLFW_SUITE main
+deb-src [signed-by=$KEYRING] $MIRROR $RAYLIB_SUITE main
+EOF
+APTOPT=(-o Dir::Etc::SourceList="$WORK/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o Dir::State::Lists="$WORK/lists" -o Dir::Cache="$WORK/cache" -o APT::Sandbox::User=root)
+APT=(apt-get -q "${APTOPT[@]}")
+
+step "reading the source package index"
+"${APT[@]}" update
+
+# Takes the pinned version, or the newest served one of the same major line.
+pick_version() {
+  local pkg="$1" pin="$2" major="${2%%.*}" have
+  have=$(apt-cache "${APTOPT[@]}" showsrc "$pkg" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -u)
+  if echo "$have" | grep -qx "$pin"; then echo "$pin"; return; fi
+  local best
+  best=$(echo "$have" | grep -E "^([0-9]+:)?$major\." | sort -V | tail -n 1)
+  [ -n "$best" ] || { echo "!!! no $pkg $major.x source served" >&2; return 1; }
+  echo "    $pkg $pin is no longer served; taking $best instead" >&2
+  echo "$best"
+}
+GLFW_VER=$(pick_version glfw3 "$GLFW_PIN")
+RAYLIB_VER=$(pick_version raylib "$RAYLIB_PIN")
+
+step "fetching glfw3=$GLFW_VER and raylib=$RAYLIB_VER sources"
+( cd "$WORK/src" && "${APT[@]}" source --download-only "glfw3=$GLFW_VER" "raylib=$RAYLIB_VER" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true )
+( cd "$WORK/src" && for d in *.dsc; do dpkg-source -x --skip-patches "$d" >/dev/null; done )
+GLFW_SRC=$(find "$WORK/src" -maxdepth 1 -type d -name 'glfw3-*' | head -n1)
+RAYLIB_SRC=$(find "$WORK/src" -maxdepth 1 -type d -name 'raylib-*' | head -n1)
+[ -d "$GLFW_SRC" ] && [ -d "$RAYLIB_SRC" ] || { echo "!!! sources did not unpack" >&2; false; }
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+STAGE="$PREFIX.partial"
+rm -rf "$STAGE"; mkdir -p "$STAGE"
+
+step "building GLFW $GLFW_VER (static, X11)"
+cmake -S "$GLFW_SRC" -B "$WORK/build-glfw" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$STAGE" \
+  -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF \
+  -DGLFW_BUILD_DOCS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+cmake --build "$WORK/build-glfw" -j "$JOBS" >/dev/null
+cmake --install "$WORK/build-glfw" >/dev/null
+
+step "building raylib $RAYLIB_VER (static, desktop)"
+cmake -S "$RAYLIB_SRC" -B "$WORK/build-raylib" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$STAGE" \
+  -DPLATFORM=Desktop -DUSE_EXTERNAL_GLFW=ON -DCMAKE_PREFIX_PATH="$STAGE" -DBUILD_SHARED_LIBS=OFF \
+  -DBUILD_EXAMPLES=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+cmake --build "$WORK/build-raylib" -j "$JOBS" >/dev/null
+cmake --install "$WORK/build-raylib" >/dev/null
+
+step "caching the prefix in $PREFIX"
+echo "glfw3=$GLFW_VER raylib=$RAYLIB_VER" > "$STAGE/versions.txt"
+rm -rf "$PREFIX"; mv "$STAGE" "$PREFIX"; touch "$PREFIX/.done"
+echo "$PREFIX" > "$CACHE_ROOT/prefix"
+rm -rf "$WORK"
+step "done"

@@ -1,0 +1,10 @@
+#include "audio/audio.h"
+
+namespace mw {
+
+void makeaudio() {}
+void upaudio() {}
+void upvolume() {}
+void unloadaudio() { CloseAudioDevice(); }
+
+}  // namespace mw

@@ -1,0 +1,9 @@
+// Furnishing the rooms.
+#include "dungeon/dungeon.h"
+
+namespace mw {
+
+void makeetc() {}
+void makestatues() {}
+
+}  // namespace mw

@@ -1,0 +1,16 @@
+// The knight's projectiles.
+#pragma once
+
+#include <string>
+
+#include "shell/shell.h"
+
+namespace mw {
+
+inline bool chainLightingSwingOnOff = false;  // chain lightning tried once this swing
+inline Vector2 fireworksCnt{};                 // where the next fireworks go up
+
+void makeProjectile(const std::string& name);
+void drawUpPlayerProj();
+
+}  // namespace mw

@@ -1,0 +1,8 @@
+// What owned power-ups do every frame.
+#pragma once
+
+namespace mw {
+
+void upPlayerMods();
+
+}  // namespace mw

@@ -1,0 +1,9 @@
+// Keyboard and pad.
+#include "shell/shell.h"
+
+namespace mw {
+
+void checkcontroller() {}
+void inp() {}
+
+}  // namespace mw

@@ -1,0 +1,153 @@
+// The game shell: window, frame loop and render pipeline, the per-frame update, input, the
+// two draw passes, and the program-wide state they share. Everything runs on one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+#include "shell/helpers.h"
+#include "shell/records.h"
+
+namespace mw {
+
+// ---- Screen values, set once at start from the desktop size -------------------------------
+inline int scrW = 0, scrH = 0;
+inline int32_t scrW32 = 0, scrH32 = 0;
+inline float scrWF32 = 0, scrHF32 = 0;
+inline Vector2 cnt{};                  // screen centre
+inline Vector2 ori{0, 0};              // origin for sprites drawn without rotation
+inline float levW = 720;               // side of a room
+inline float borderWallBlokSiz = 16;   // thickness of the room's border wall
+inline float levX = 0, levY = 0;       // top-left of the room on screen
+inline Rectangle levRec{};             // the room, centred on the screen
+inline Rectangle levRecInner{};        // the walkable inside
+inline constexpr int32_t fps = 60;     // every timer counts these frames
+inline int frames = 0;                 // frame counter
+inline Camera2D cam2{};
+
+// ---- Units ---------------------------------------------------------------------------------
+inline constexpr float bsU = 16;
+inline constexpr int bsUi = 16;
+inline constexpr int32_t bsUi32 = 16;
+inline constexpr int32_t txU = 10;
+inline float bsU2 = 0, bsU3 = 0, bsU4 = 0, bsU5 = 0, bsU6 = 0, bsU7 = 0, bsU8 = 0, bsU9 = 0,
+             bsU10 = 0, bsU11 = 0, bsU12 = 0;
+inline int bsU2i = 0, bsU3i = 0, bsU4i = 0, bsU5i = 0, bsU6i = 0, bsU7i = 0, bsU8i = 0, bsU9i = 0,
+           bsU10i = 0;
+inline int32_t bsU2i32 = 0, bsU3i32 = 0, bsU4i32 = 0, bsU5i32 = 0, bsU6i32 = 0, bsU7i32 = 0,
+               bsU8i32 = 0, bsU9i32 = 0, bsU10i32 = 0;
+inline int32_t txU2 = 0, txU3 = 0, txU4 = 0, txU5 = 0, txU6 = 0, txU7 = 0, txU8 = 0, txU9 = 0,
+               txU10 = 0;
+inline int32_t txtSize = 0;
+
+// ---- Graphics resources --------------------------------------------------------------------
+inline Texture2D imgs{};               // the sprite atlas
+inline RenderTexture2D renderTarget{}; // off-screen target of screen size
+inline Shader shader{}, shader2{}, shader3{};  // bloom, grayscale, edges
+
+// ---- Options (the settings file keeps these) ------------------------------------------------
+inline bool hpBarsOn = true;      // enemy and boss health squares
+inline bool scanlineson = false;
+inline bool artifactson = false;  // speckle noise
+inline bool shaderon = false;     // bloom
+inline bool platkrecon = false;   // show the knight's attack range
+inline bool invincible = false;
+inline bool musicon = true;
+inline int bgMusicNum = 0;        // music track 0..2
+inline float volume = 0.5f;
+inline bool hardcore = false;
+inline bool optionsChange = false;  // options changed since the menu opened
+
+// ---- Pad ------------------------------------------------------------------------------------
+inline bool isController = false;
+inline bool useController = true;
+inline bool contolleron = true;
+inline bool controllerWasOn = false;
+inline bool controllerDisconnect = false;
+
+// ---- Screens and run state --------------------------------------------------------------------
+inline bool pause = false;
+inline bool intro = false, introcount = false;
+inline int32_t introT1 = 120, introT2 = 120, introT3 = 180;
+inline float introF1 = 0, introF2 = 0, introF3 = 0;
+inline bool optionson = false, timeson = false, shopon = false, marioon = false, endgame = false,
+            nextlevelscreen = false, died = false, levMapOn = false, invenon = false,
+            teleporton = false;
+inline bool exiton = false, resettimes = false, restarton = false, creditson = false, helpon = false;
+inline int optionnum = 0;
+inline bool shader2on = false, shader3on = false;  // grayscale and edge passes (floor switches)
+inline bool flipcam = false;                       // view turned upside down (floor switch)
+inline bool night = false;                         // darkness around the knight (floor switch)
+
+// ---- Timers -----------------------------------------------------------------------------------
+inline int32_t shopExitT = 0;
+inline int32_t runT = 0;
+inline int secs = 0, mins = 0;      // run clock
+inline int32_t anchorT = 0;
+inline int32_t roomChangedTimer = 0;
+inline bool roomChanged = false;
+inline int32_t keypressT = 0;
+inline int32_t optionT = 0;
+inline int32_t startdmgT = 0;
+inline float fadeblink = 0.5f, fadeblink2 = 0.5f;
+inline bool fadeblinkon = false, fadeblinkon2 = false;
+inline Vector2 mousev2cam{};
+
+// ---- Died and end screens -----------------------------------------------------------------------
+inline Rectangle diedRec{};
+inline Rectangle diedIMG{};
+inline int32_t endgameT = 0;
+inline Rectangle endpicrec{};
+
+// ---- Program-wide lists -----------------------------------------------------------------------
+inline std::vector<xroom> level;
+inline std::vector<Rectangle> levMap;
+inline std::vector<xproj> plProj;
+inline std::vector<xproj> enProj;
+inline std::vector<xfx> fx;
+inline std::vector<xtxt> gametxt;
+inline std::vector<xtxt> txtSoldlist;
+inline std::vector<ximg> snow;
+inline std::vector<Rectangle> rain;
+inline std::vector<Vector2> scanlinev2;
+inline std::vector<xblok> inven;
+inline std::vector<xblok> shopitems;
+inline std::vector<xboss> bosses;
+inline std::vector<Vector2> chainV2;
+inline std::vector<Vector2> airstrikeV2;
+inline std::vector<float> teleportRadius;
+inline std::vector<Rectangle> mariorecs;
+inline std::vector<Rectangle> mariocoins;
+inline std::vector<Color> marioCols;
+inline std::vector<bool> mariocoinonoff;
+
+// ---- Frame loop and window (window.cpp) ----------------------------------------------------------
+void initScreenValues(int width, int height);  // screen values, units, levRec, zoom
+float zoomForHeight(int height);
+void initialWindow();
+void makeshaders();
+void frameloop();   // one frame: draw passes, shader pipeline, overlays, update
+void drawnoRender();
+void unload();
+
+// The post-processing passes a frame goes through, chosen from the three shader flags.
+enum class Pipeline { Direct, Bloom, Gray, Edge, BloomGray, BloomEdge };
+Pipeline choosePipeline(bool bloom, bool gray, bool edge);
+
+// ---- Per-frame update (update.cpp) ---------------------------------------------------------------
+void up();
+void cams();
+void restartgame();
+void exitgame();
+
+// ---- Input (input.cpp) ----------------------------------------------------------------------------
+void checkcontroller();
+void inp();
+
+// ---- Draw passes (drawpasses.cpp) -----------------------------------------------------------------
+void drawcam();
+void drawnocam();
+
+}  // namespace mw
