@@ -50,7 +50,8 @@ mw_start() {
   ( cd "$MW_TMP" && exec ./mosswick ) >"$MW_TMP/game.log" 2>&1 &
   MW_GAME_PID=$!
   mw_wait_for "the game window" 30 mw_find_window
-  xdotool windowfocus --sync "$MW_WIN" 2>/dev/null || xdotool windowfocus "$MW_WIN" || true
+  # Without a window manager the pointer decides the focus; asking for it is only a courtesy.
+  xdotool windowfocus "$MW_WIN" >/dev/null 2>&1 || true
 }
 
 mw_find_window() {
