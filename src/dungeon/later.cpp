@@ -9,5 +9,8 @@ void drawUpBoss() {}
 void moveboss() {}
 void makegascloud(Vector2) {}
 void makeSwitchArrows() {}
+void upgastrap(int) {}
+void drawUpGasCloud(int) {}
+void upswitch(int) {}
 
 }  // namespace mw
