@@ -1,10 +1,78 @@
+// Music and sound.
 #include "audio/audio.h"
+
+#include <string>
+
+#include "shell/shell.h"
 
 namespace mw {
 
-void makeaudio() {}
-void upaudio() {}
-void upvolume() {}
-void unloadaudio() { CloseAudioDevice(); }
+namespace {
+int endSoundFrame = -2;  // the last frame on which the end screen asked for its sound
+
+std::string audioPath(int fileNumber) { return "audio/" + std::to_string(fileNumber) + ".ogg"; }
+}  // namespace
+
+int musicFileNumber(int track) {
+    static const int files[musicTracks] = {1, 2, 16};
+    return files[track];
+}
+
+// The sounds fill files 3..34 around the third music track's file 16.
+int sfxFileNumber(int index) { return index <= 12 ? index + 3 : index + 4; }
+
+void makeaudio() {
+    for (Music& m : backMusic)
+        if (IsMusicValid(m)) UnloadMusicStream(m);
+    for (Sound& s : sfx)
+        if (IsSoundValid(s)) UnloadSound(s);
+    backMusic.assign(musicTracks, Music{});
+    sfx.assign(sfxCount, Sound{});
+    for (int i = 0; i < musicTracks; ++i) backMusic[i] = LoadMusicStream(audioPath(musicFileNumber(i)).c_str());
+    for (int i = 0; i < sfxCount; ++i) sfx[i] = LoadSound(audioPath(sfxFileNumber(i)).c_str());
+    music = backMusic[0];
+    upvolume();
+}
+
+void upaudio() { UpdateMusicStream(music); }
+
+void upvolume() {
+    SetMusicVolume(music, volume);
+    for (const Sound& s : sfx) SetSoundVolume(s, volume + 0.1f);
+    SetMasterVolume(volume);
+}
+
+void startmusic() {
+    StopMusicStream(music);
+    if (bgMusicNum >= 0 && bgMusicNum < (int)backMusic.size()) music = backMusic[(size_t)bgMusicNum];
+    music.looping = true;
+    SetMusicVolume(music, volume);
+    PlayMusicStream(music);
+}
+
+void playsfx(int index) {
+    if (index >= 0 && index < (int)sfx.size()) PlaySound(sfx[(size_t)index]);
+}
+
+void playsfxifidle(int index) {
+    if (index >= 0 && index < (int)sfx.size() && !IsSoundPlaying(sfx[(size_t)index])) PlaySound(sfx[(size_t)index]);
+}
+
+void upendsound() {
+    if (frames != endSoundFrame + 1) playsfx(19);
+    endSoundFrame = frames;
+}
+
+void unloadaudio() {
+    StopMusicStream(music);
+    for (Music& m : backMusic)
+        if (IsMusicValid(m)) UnloadMusicStream(m);
+    for (Sound& s : sfx)
+        if (IsSoundValid(s)) UnloadSound(s);
+    backMusic.assign(musicTracks, Music{});
+    sfx.assign(sfxCount, Sound{});
+    music = Music{};
+    CloseAudioDevice();
+}
 
 }  // namespace mw

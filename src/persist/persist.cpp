@@ -1,11 +1,190 @@
+// Settings and best-times files.
 #include "persist/persist.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "shell/shell.h"
 
 namespace mw {
 
-void makesettings() {}
-void savesettings() {}
-void maketimes() {}
-void savetimes() {}
-void addtime() {}
+namespace {
+
+// Reads the whole file; on failure prints "File reading error" and the reason.
+bool readWhole(const char* path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::printf("File reading error open %s: %s\n", path, std::strerror(errno));
+        std::fflush(stdout);
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        std::printf("File reading error read %s: %s\n", path, std::strerror(errno));
+        std::fflush(stdout);
+        return false;
+    }
+    text = ss.str();
+    return true;
+}
+
+// Splits at every ",", trimming spaces and line ends around each field (a hand-edited file often
+// gains a final newline).
+std::vector<std::string> splitFields(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        std::string f = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        size_t a = f.find_first_not_of(" \t\r\n"), b = f.find_last_not_of(" \t\r\n");
+        out.push_back(a == std::string::npos ? std::string() : f.substr(a, b - a + 1));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+// A whole field as a decimal integer; anything else, including numbers that don't fit, is 0.
+int parseInt(const std::string& f) {
+    const char* first = f.data();
+    const char* last = f.data() + f.size();
+    if (first != last && *first == '+') ++first;
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || ptr != last || first == last) return 0;
+    return v;
+}
+
+const char* flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+bool writeFileSafely(const char* path, const std::string& text) {
+    const std::string tmp = std::string(path) + ".tmp";
+    int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        std::printf("open %s: %s\n", tmp.c_str(), std::strerror(errno));
+        std::fflush(stdout);
+        return false;
+    }
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::printf("write %s: %s\n", tmp.c_str(), n < 0 ? std::strerror(errno) : "nothing written");
+            std::fflush(stdout);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        p += n;
+        left -= (size_t)n;
+    }
+    // The new contents must be on disk before the name points at them.
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::printf("write %s: %s\n", tmp.c_str(), std::strerror(errno));
+        std::fflush(stdout);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path) != 0) {
+        std::printf("rename %s %s: %s\n", tmp.c_str(), path, std::strerror(errno));
+        std::fflush(stdout);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string settingsText() {
+    std::string s;
+    for (bool b : {hpBarsOn, scanlineson, artifactson, shaderon, platkrecon, invincible, useController, musicon}) {
+        s += flag(b);
+        s += ',';
+    }
+    s += std::to_string(bgMusicNum);
+    s += ',';
+    s += std::to_string((long)std::lround(volume * 10.0f));
+    s += ',';
+    s += flag(hardcore);
+    return s;
+}
+
+void makesettings(const char* path) {
+    std::string text;
+    if (!readWhole(path, text)) return;
+    std::vector<std::string> f = splitFields(text);
+    // A short file is a truncated or foreign one: none of it can be trusted field by field.
+    if ((int)f.size() < settingsFields) {
+        std::printf("File reading error %s: %d of %d fields\n", path, (int)f.size(), settingsFields);
+        std::fflush(stdout);
+        return;
+    }
+    hpBarsOn = f[0] == "1";
+    scanlineson = f[1] == "1";
+    artifactson = f[2] == "1";
+    shaderon = f[3] == "1";
+    platkrecon = f[4] == "1";
+    invincible = f[5] == "1";
+    // Field 7 is written for the pad but not read back: pad use always starts on.
+    useController = true;
+    contolleron = true;
+    musicon = f[7] == "1";
+    bgMusicNum = parseInt(f[8]);
+    if (bgMusicNum < 0 || bgMusicNum > 2) bgMusicNum = 0;
+    volume = (float)std::clamp(parseInt(f[9]), 0, 10) / 10.0f;
+    hardcore = f[10] == "1";
+}
+
+void savesettings(const char* path) { writeFileSafely(path, settingsText()); }
+
+void maketimes(const char* path) {
+    times.clear();
+    std::string text;
+    if (!readWhole(path, text)) return;
+    // An empty file is an empty table, not one entry of 0 seconds.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    for (const std::string& f : splitFields(text)) times.push_back(parseInt(f));
+    std::sort(times.begin(), times.end());
+}
+
+void savetimes(const char* path) {
+    std::string s;
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string(times[i]);
+    }
+    writeFileSafely(path, s);
+}
+
+void addtime(const char* path) {
+    const int t = minsEND * 60 + secsEND;
+    // The slowest entry that the new time beats; the first one if the slowest value repeats.
+    int slot = -1;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (times[i] > t && (slot < 0 || times[i] > times[(size_t)slot])) slot = (int)i;
+    if (slot < 0) return;
+    times[(size_t)slot] = t;
+    std::sort(times.begin(), times.end());
+    besttime = true;
+    savetimes(path);
+}
+
+void resetbesttimes(const char* path) {
+    std::fill(times.begin(), times.end(), resetTimeSecs);
+    savetimes(path);
+}
 
 }  // namespace mw
