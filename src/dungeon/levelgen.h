@@ -1,6 +1,8 @@
 // Building a level: rooms on the level map, walls, floor, door gaps.
 #pragma once
 
+#include <cstdint>
+
 #include "shell/shell.h"
 
 namespace mw {
@@ -9,9 +11,23 @@ inline int levelnum = 1;     // 1 to 5 built at random, 6 the final level
 inline int roomNum = 0;      // the room the knight is in
 inline int exitRoomNum = 0;  // the room that holds the level exit
 inline Rectangle wallT{};    // this level's wall tile
+inline int32_t nextlevelT = 0;  // frames the next-level screen ignores keys after a new level
+
+inline constexpr float mapRecSize = 96;  // side of one room's cell on the level map
+inline constexpr int mapGrowthGiveUp = 1000;  // failed cell placements before the map stops growing
 
 void makelevel();
 void makenewlevel();
 void cleanlevel();
+
+// Pieces of makelevel, public so tests can build a level's shell without the fillers.
+void makeRoomShells(int numRooms);  // walls and floor of every room, tiles chosen first
+void growLevMap(int numRooms);      // the level map, cell by cell
+void findDoors();                   // doorSides and nextRooms from the map
+void cutDoorGaps();                 // doorExitRecs and the gaps in the walls
+
+// The square the knight starts on in room 0, and the smaller one kept clear of objects.
+Rectangle startSquare();
+Rectangle smallStartSquare();
 
 }  // namespace mw
