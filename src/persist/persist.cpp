@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "shell/shell.h"
 
@@ -21,20 +19,28 @@ namespace {
 
 // Reads the whole file; on failure prints "File reading error" and the reason.
 bool readWhole(const char* path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::printf("File reading error open %s: %s\n", path, std::strerror(errno));
+    auto fail = [&](const char* op) {
+        std::printf("File reading error %s %s: %s\n", op, path, std::strerror(errno));
         std::fflush(stdout);
         return false;
+    };
+    int fd = ::open(path, O_RDONLY);
+    if (fd < 0) return fail("open");
+    text.clear();
+    char buf[4096];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {  // e.g. a folder where the file should be
+            int err = errno;
+            ::close(fd);
+            errno = err;
+            return fail("read");
+        }
+        if (n == 0) break;
+        text.append(buf, (size_t)n);
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        std::printf("File reading error read %s: %s\n", path, std::strerror(errno));
-        std::fflush(stdout);
-        return false;
-    }
-    text = ss.str();
+    ::close(fd);
     return true;
 }
 
