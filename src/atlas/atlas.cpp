@@ -60,7 +60,7 @@ void makeimgs() {
         *targets[i] = makeStrip(strips[i]);
         if (targets[i] == &floodanim) floodImg = floodanim.recTL;
     }
-    coin = {fixedStrips[std::size(fixedStrips) - 1].xl, fixedStrips[std::size(fixedStrips) - 1].yt, 16, 16};
+    coin = coinStart;
 }
 
 void setShapesFromAtlas() { SetShapesTexture(imgs, atlascat::whiteRegion); }

@@ -189,6 +189,9 @@ inline constexpr StripDef fixedStrips[] = {
     {"coin", 1120, 250, 16, 16, 5, 16, 5, 1},
 };
 
+// The HUD coin's first frame; the coin steps 16 pixels at a time through five frames.
+inline constexpr Rectangle coinStart{1120, 250, 16, 16};
+
 // A plain white square: raylib's shapes are drawn from it so they batch with the sprites.
 inline constexpr Rectangle whiteRegion{1150, 150, 8, 8};
 

@@ -1,0 +1,216 @@
+// The atlas catalogue and the generated atlas image agree: every place the game reads lies inside
+// the image and shows something, strips animate, and the lists have the lengths and layouts the
+// rest of the game counts on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "atlas/atlas.h"
+#include "player/player.h"
+
+namespace {
+
+namespace cat = mw::atlascat;
+
+bool same(Rectangle a, Rectangle b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The generated atlas, loaded once without a window (raylib's image functions need none).
+class AtlasImage : public ::testing::Test {
+protected:
+    static Image img;
+    static void SetUpTestSuite() {
+        SetTraceLogLevel(LOG_ERROR);
+        const char* dir = std::getenv("MW_RUN_DIR");
+        std::string path = std::string(dir ? dir : ".") + "/img/imgs.png";
+        img = LoadImage(path.c_str());
+        if (img.data) ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    }
+    static void TearDownTestSuite() { UnloadImage(img); }
+
+    static Color px(int x, int y) { return static_cast<Color*>(img.data)[y * img.width + x]; }
+    static bool inside(Rectangle r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= img.width && r.y + r.height <= img.height;
+    }
+    static int visible(Rectangle r) {
+        int n = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); y++)
+            for (int x = int(r.x); x < int(r.x + r.width); x++) n += px(x, y).a > 0;
+        return n;
+    }
+    static bool samePixels(Rectangle a, Rectangle b) {
+        for (int y = 0; y < int(a.height); y++)
+            for (int x = 0; x < int(a.width); x++) {
+                Color p = px(int(a.x) + x, int(a.y) + y), q = px(int(b.x) + x, int(b.y) + y);
+                if (std::memcmp(&p, &q, sizeof p) != 0) return false;
+            }
+        return true;
+    }
+};
+Image AtlasImage::img{};
+
+TEST(Atlas, ListsHaveTheirLengths) {
+    mw::makeimgs();
+    struct Case {
+        const char* name;
+        const std::vector<Rectangle>& list;
+        size_t n;
+    } cases[] = {{"etc", mw::etc, 59},          {"plants", mw::plants, 10},  {"floortiles", mw::floortiles, 56},
+                 {"walltiles", mw::walltiles, 16}, {"bats", mw::bats, 3},    {"knight", mw::knight, 8},
+                 {"skulls", mw::skulls, 7},     {"candles", mw::candles, 3}, {"signs", mw::signs, 5},
+                 {"splats", mw::splats, 6},     {"statues", mw::statues, 16}, {"mushrooms", mw::mushrooms, 4},
+                 {"patterns", mw::patterns, 12}, {"gems", mw::gems, 8},      {"alien", mw::alien, 12}};
+    for (const Case& c : cases) EXPECT_EQ(c.list.size(), c.n) << c.name;
+    // A second call must not grow the lists.
+    mw::makeimgs();
+    EXPECT_EQ(mw::etc.size(), 59u);
+    EXPECT_EQ(mw::alien.size(), 12u);
+}
+
+TEST(Atlas, LayoutsTheGameCountsOn) {
+    mw::makeimgs();
+    // Patterns alternate the two rows.
+    for (size_t i = 0; i < mw::patterns.size(); i++) EXPECT_EQ(mw::patterns[i].y, i % 2 ? 926 : 798) << i;
+    EXPECT_EQ(mw::patterns[2].x, 130);
+    // Alien frames run left to right, then down.
+    EXPECT_TRUE(same(mw::alien[3], {1008, 834, 64, 64}));
+    EXPECT_TRUE(same(mw::alien[11], {1136, 962, 64, 64}));
+    // The knight: walk columns first, then attack columns, rows right, up, left, down.
+    EXPECT_TRUE(same(mw::knight[0], {935, 268, 32, 32}));
+    EXPECT_TRUE(same(mw::knight[3], {935, 364, 32, 32}));
+    EXPECT_TRUE(same(mw::knight[4], {735, 268, 32, 32}));
+    EXPECT_EQ(mw::pl.imgWalkX, 935);
+    EXPECT_EQ(mw::pl.imgAtkX, 735);
+    // Cards and the night light keep the sizes they are drawn at.
+    EXPECT_TRUE(same(mw::etc[25], {998, 414, 200, 200}));
+    EXPECT_TRUE(same(mw::etc[54], {41, 1219, 565, 300}));
+    EXPECT_TRUE(same(mw::etc[55], {748, 1214, 308, 305}));
+    EXPECT_TRUE(same(mw::etc[56], {10, 1532, 256, 256}));
+    EXPECT_TRUE(same(mw::etc[58], {841, 818, 128, 128}));
+    EXPECT_TRUE(same(mw::bats[2], {1, 383, 16, 16}));
+    EXPECT_TRUE(same(mw::gems[7], {224, 297, 32, 32}));
+    EXPECT_TRUE(same(mw::coin, {1120, 250, 16, 16}));
+    EXPECT_TRUE(same(mw::floodImg, mw::floodanim.recTL));
+}
+
+TEST(Atlas, StripsHaveTheirFrames) {
+    mw::makeimgs();
+    struct Case {
+        const char* name;
+        const mw::xanim& a;
+        float xl, yt, frames, W, h;
+    } cases[] = {
+        {"rabbit1", mw::rabbit1, 68, 335, 3, 16, 16},       {"fireballPlayer", mw::fireballPlayer, 1, 60, 3, 16, 16},
+        {"burn", mw::burn, 72, 60, 3, 16, 16},              {"plantBull", mw::plantBull, 276, 60, 4, 16, 16},
+        {"spikes", mw::spikes, 0, 90, 13, 32, 32},          {"spring", mw::spring, 382, 59, 2, 16, 16},
+        {"posiongas", mw::posiongas, 686, 638, 3, 128, 128}, {"mushBull", mw::mushBull, 516, 59, 3, 16, 16},
+        {"blades", mw::blades, 456, 92, 7, 32, 32},         {"spear", mw::spear, 1004, 5, 7, 16, 64},
+        {"firetrailanim", mw::firetrailanim, 724, 82, 3, 16, 16}, {"orbitalanim", mw::orbitalanim, 800, 84, 5, 16, 16},
+        {"floodanim", mw::floodanim, 900, 82, 3, 16, 16},   {"fishR", mw::fishR, 724, 105, 3, 16, 16},
+        {"fishL", mw::fishL, 794, 105, 3, 16, 16},          {"airstrikeanim", mw::airstrikeanim, 664, 614, 3, 32, 32},
+        {"boss1anim", mw::boss1anim, 977, 83, 3, 16, 16},   {"boss2anim", mw::boss2anim, 866, 107, 3, 16, 16},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.xl, c.xl) << c.name;
+        EXPECT_EQ(c.a.yt, c.yt) << c.name;
+        EXPECT_EQ(c.a.frames, c.frames) << c.name;
+        EXPECT_EQ(c.a.W, c.W) << c.name;
+        EXPECT_TRUE(same(c.a.recTL, {c.xl, c.yt, c.W, c.h})) << c.name;
+    }
+}
+
+TEST_F(AtlasImage, HasTheCataloguedSize) {
+    ASSERT_NE(img.data, nullptr) << "img/imgs.png is missing";
+    EXPECT_EQ(img.width, cat::atlasW);
+    EXPECT_EQ(img.height, cat::atlasH);
+}
+
+TEST_F(AtlasImage, EveryPlaceTheGameReadsShowsSomething) {
+    ASSERT_NE(img.data, nullptr);
+    for (const cat::Area& a : cat::allAreas()) {
+        ASSERT_TRUE(inside(a.r)) << a.label;
+        // A picture, not a stray pixel: at least a tenth of a small region, or 40 pixels of a big one.
+        int need = std::min(40, int(a.r.width * a.r.height / 10));
+        EXPECT_GE(visible(a.r), need) << a.label;
+    }
+    // The lists that makeimgs fills, including those not listed area by area.
+    mw::makeimgs();
+    for (const std::vector<Rectangle>* list : {&mw::etc, &mw::plants, &mw::floortiles, &mw::walltiles, &mw::bats,
+                                               &mw::knight, &mw::skulls, &mw::candles, &mw::signs, &mw::splats,
+                                               &mw::statues, &mw::mushrooms, &mw::patterns, &mw::gems, &mw::alien})
+        for (Rectangle r : *list) {
+            ASSERT_TRUE(inside(r));
+            EXPECT_GT(visible(r), 0) << r.x << "," << r.y;
+        }
+}
+
+TEST_F(AtlasImage, StripFramesDiffer) {
+    ASSERT_NE(img.data, nullptr);
+    auto check = [&](const cat::StripDef& s) {
+        for (int row = 0; row < s.rows; row++) {
+            // The frames the strip counts are all different pictures...
+            for (int i = 0; i < s.frames && i < s.drawn; i++)
+                for (int j = i + 1; j < s.frames && j < s.drawn; j++)
+                    EXPECT_FALSE(samePixels(s.frame(i, row), s.frame(j, row)))
+                        << s.name << " row " << row << " frames " << i << " and " << j;
+            // ...and each frame held in the atlas differs from the one before it.
+            for (int i = 1; i < s.drawn; i++)
+                EXPECT_FALSE(samePixels(s.frame(i - 1, row), s.frame(i, row))) << s.name << " frame " << i;
+        }
+    };
+    for (const cat::StripDef& s : cat::strips) check(s);
+    for (const cat::StripDef& s : cat::fixedStrips) check(s);
+    // The knight's walk and attack rows.
+    for (float y : cat::knightRowYs) {
+        for (int i = 1; i < cat::knightWalkFrames; i++)
+            EXPECT_FALSE(samePixels({cat::knightWalkX + 32 * (i - 1), y, 32, 32}, {cat::knightWalkX + 32 * i, y, 32, 32}));
+        for (int i = 1; i < cat::knightAtkFrames; i++)
+            EXPECT_FALSE(samePixels({cat::knightAtkX + 32 * (i - 1), y, 32, 32}, {cat::knightAtkX + 32 * i, y, 32, 32}));
+    }
+}
+
+// Two places that share pixels would show parts of each other. The only shared places are the
+// same region listed twice, the spare lantern (etc 13, never drawn) under the shop's corner, and
+// the air-strike bomb over the top of the first gas frame (the cloud draws etc 58, never that
+// frame). Bosses' columns touch by two pixels, which must stay empty.
+TEST_F(AtlasImage, PlacesDoNotShowPartsOfEachOther) {
+    ASSERT_NE(img.data, nullptr);
+    std::vector<cat::Area> areas = cat::allAreas();
+    auto allowed = [](const cat::Area& a, const cat::Area& b) {
+        auto is = [](const cat::Area& x, const char* g, int i = -1) { return x.group == g && (i < 0 || x.index == i); };
+        auto pair = [&](auto p, auto q) { return (p(a) && q(b)) || (p(b) && q(a)); };
+        return pair([&](const cat::Area& x) { return is(x, "etc", 13); }, [&](const cat::Area& x) { return is(x, "etc", 14); }) ||
+               pair([&](const cat::Area& x) { return is(x, "airstrikeanim"); },
+                    [&](const cat::Area& x) { return is(x, "posiongas", 0); });
+    };
+    for (size_t i = 0; i < areas.size(); i++)
+        for (size_t j = i + 1; j < areas.size(); j++) {
+            const cat::Area &a = areas[i], &b = areas[j];
+            if (!CheckCollisionRecs(a.r, b.r) || same(a.r, b.r) || allowed(a, b)) continue;
+            Rectangle o = GetCollisionRec(a.r, b.r);
+            EXPECT_EQ(visible(o), 0) << a.label << " overlaps " << b.label;
+        }
+}
+
+TEST_F(AtlasImage, NightLightIsASoftHoleInTheDark) {
+    ASSERT_NE(img.data, nullptr);
+    Rectangle r = mw::atlascat::etcRegions[25];
+    int cx = int(r.x + r.width / 2), cy = int(r.y + r.height / 2);
+    EXPECT_EQ(px(cx, cy).a, 0);
+    // Corners match the 0.6 black drawn around the light, and the dark deepens outward smoothly.
+    Color corner = px(int(r.x), int(r.y));
+    EXPECT_NEAR(corner.a, 153, 2);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0);
+    int last = 0;
+    for (int d = 0; d < r.width / 2; d++) {
+        int a = px(cx + d, cy).a;
+        EXPECT_GE(a, last) << d;
+        EXPECT_LE(a - last, 8) << d;
+        last = a;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,491 @@
+// Large pictures: statues, marks, clouds, patterns, the night light, the shop and the three cards.
+#include <cmath>
+
+#include "art.h"
+#include "font.h"
+
+namespace atlasgen {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+float smoothstep(float a, float b, float x) {
+    float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+// A cheap value noise for soft edges.
+float hashf(int x, int y, int seed) {
+    unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u + unsigned(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float(h & 0xffff) / 65535.f;
+}
+float noise(float x, float y, int seed) {
+    int xi = int(std::floor(x)), yi = int(std::floor(y));
+    float fx = x - xi, fy = y - yi;
+    fx = fx * fx * (3 - 2 * fx), fy = fy * fy * (3 - 2 * fy);
+    float a = hashf(xi, yi, seed), b = hashf(xi + 1, yi, seed), c = hashf(xi, yi + 1, seed),
+          d = hashf(xi + 1, yi + 1, seed);
+    return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
+}
+float fbm(float x, float y, int seed) {
+    return 0.55f * noise(x, y, seed) + 0.3f * noise(x * 2, y * 2, seed + 1) + 0.15f * noise(x * 4, y * 4, seed + 2);
+}
+
+// ---- Night light: darkness with a soft round hole, matching the 0.6 black drawn around it ----
+void nightLight(Canvas& c) {
+    float cx = c.w / 2.f, cy = c.h / 2.f;
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / (c.w / 2.f);
+            float a = smoothstep(0.25f, 0.98f, d);
+            c.set(x, y, rgb(0, 0, 0, int(153 * a + 0.5f)));
+        }
+}
+
+// ---- Clouds (tinted green): puffs of soft white --------------------------------------------------
+void cloud(Canvas& c, int seed, float top) {
+    Rng r(seed);
+    float cx = c.w / 2.f, cy = top + (c.h - top) / 2.f, R = (c.h - top) / 2.f;
+    std::vector<Vector3> puffs;
+    for (int k = 0; k < 9; k++) {
+        float a = r.f(0, 2 * kPi), d = r.f(0, R * 0.45f);
+        puffs.push_back({cx + std::cos(a) * d, cy + std::sin(a) * d, r.f(R * 0.3f, R * 0.5f)});
+    }
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            float v = 0;
+            for (auto& p : puffs) {
+                float d = std::hypot(x + 0.5f - p.x, y + 0.5f - p.y) / p.z;
+                v = std::max(v, 1 - d);
+            }
+            float edge = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / R;
+            v *= 1 - smoothstep(0.8f, 1.0f, edge);
+            if (v <= 0) continue;
+            float n = fbm(x / 14.f, y / 14.f, seed);
+            int a = int(255 * smoothstep(0, 0.35f, v) * (0.6f + 0.4f * n));
+            int g = 200 + int(55 * smoothstep(0, 0.6f, v));
+            c.set(x, y, grey(g, a));
+        }
+}
+
+// ---- Splats (tinted red or green) ----------------------------------------------------------------
+void splat(Canvas& c, int v) {
+    Rng r(300 + v);
+    float cx = 64 + r.f(-6, 6), cy = 64 + r.f(-6, 6);
+    float R = 26 + v * 2;
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            float a = std::atan2(dy, dx), d = std::hypot(dx, dy);
+            float rr = R * (0.75f + 0.45f * noise(a * 2.5f + 10, 0.5f, v) + 0.2f * std::sin(a * (5 + v)));
+            if (d < rr) c.set(x, y, d < rr - 3 ? grey(236, 235) : grey(212, 235));
+        }
+    for (int k = 0; k < 16 + v * 2; k++) {  // droplets flung outward
+        float a = r.f(0, 2 * kPi), d = r.f(R * 1.1f, 60);
+        float s = r.f(1.5f, 5) * (1 - d / 80);
+        c.circle(cx + std::cos(a) * d, cy + std::sin(a) * d, std::max(1.f, s), grey(228, 235));
+        if (r.f() < 0.4f)
+            c.line(cx + std::cos(a) * R * 0.8f, cy + std::sin(a) * R * 0.8f, cx + std::cos(a) * d,
+                   cy + std::sin(a) * d, grey(228, 235), 2);
+    }
+    for (int k = 0; k < 6; k++) c.circle(cx + r.f(-R / 2, R / 2), cy + r.f(-R / 2, R / 2), r.f(2, 5), grey(250, 240));
+}
+
+// ---- Patterns of the bonus stage: tileable white line work ------------------------------------------
+void pattern(Canvas& c, int v) {
+    Color w = grey(250), s = grey(200);
+    switch (v) {
+    case 0:  // grid
+        for (int k = 0; k < 128; k += 16) c.vline(k, 0, 127, w), c.hline(0, 127, k, w);
+        break;
+    case 1:  // diagonal stripes
+        for (int y = 0; y < 128; y++)
+            for (int x = 0; x < 128; x++)
+                if ((x + y) % 16 < 4) c.set(x, y, w);
+        break;
+    case 2:  // dots
+        for (int y = 8; y < 128; y += 16)
+            for (int x = 8; x < 128; x += 16) c.circle(x + ((y / 16) % 2) * 8.f, float(y), 3, w);
+        break;
+    case 3:  // waves
+        for (int k = 0; k < 128; k += 16)
+            for (int x = 0; x < 128; x++) {
+                int y = k + int(4 * std::sin(x * 2 * kPi / 32));
+                c.set(x, (y + 128) % 128, w), c.set(x, (y + 129) % 128, w);
+            }
+        break;
+    case 4:  // bricks
+        for (int y = 0; y < 128; y += 16) {
+            c.hline(0, 127, y, w);
+            for (int x = ((y / 16) % 2) * 16; x < 128; x += 32) c.vline(x, y, y + 15, w);
+        }
+        break;
+    case 5:  // concentric squares
+        for (int by = 0; by < 128; by += 32)
+            for (int bx = 0; bx < 128; bx += 32)
+                for (int k = 2; k < 16; k += 5) c.frame(bx + k, by + k, 32 - 2 * k, 32 - 2 * k, w);
+        break;
+    case 6:  // chevrons
+        for (int y = 0; y < 128; y++)
+            for (int x = 0; x < 128; x++)
+                if ((y + std::abs((x % 32) - 16)) % 16 < 3) c.set(x, y, w);
+        break;
+    case 7:  // rings
+        for (int by = 0; by < 128; by += 32)
+            for (int bx = 0; bx < 128; bx += 32) c.ring(bx + 16.f, by + 16.f, 9, 12, w), c.circle(bx + 16.f, by + 16.f, 3, s);
+        break;
+    case 8:  // stars
+        for (int by = 0; by < 128; by += 32)
+            for (int bx = 0; bx < 128; bx += 32) {
+                c.vline(bx + 16, by + 8, by + 24, w), c.hline(bx + 8, bx + 24, by + 16, w);
+                c.line(bx + 11.f, by + 11.f, bx + 21.f, by + 21.f, s), c.line(bx + 21.f, by + 11.f, bx + 11.f, by + 21.f, s);
+            }
+        break;
+    case 9:  // checks
+        for (int y = 0; y < 128; y++)
+            for (int x = 0; x < 128; x++)
+                if (((x / 16) + (y / 16)) % 2) c.set(x, y, s);
+        break;
+    case 10:  // scales
+        for (int by = 0; by < 128; by += 16)
+            for (int bx = 0; bx < 128; bx += 16)
+                for (float a = 0; a < kPi; a += 0.05f) {
+                    int x = bx + 8 * ((by / 16) % 2) + int(8 + 8 * std::cos(a)), y = by + int(8 * std::sin(a));
+                    c.set(x % 128, y % 128, w);
+                }
+        break;
+    default:  // crosses
+        for (int by = 0; by < 128; by += 16)
+            for (int bx = 0; bx < 128; bx += 16) c.rect(bx + 6, by + 2, 4, 12, w), c.rect(bx + 2, by + 6, 12, 4, w);
+    }
+}
+
+// ---- Footprints (tinted green): two boot prints heading up ------------------------------------
+void footprints(Canvas& c) {
+    auto boot = [&](float x, float y) {
+        c.ellipse(x, y, 6, 9, ng(3));
+        c.ellipse(x, y + 15, 5, 5.5f, ng(3));
+        for (int k = 0; k < 3; k++) c.hline(int(x - 4), int(x + 4), int(y - 4 + k * 4), ng(2));
+        c.hline(int(x - 3), int(x + 3), int(y + 15), ng(2));
+    };
+    boot(22, 36);
+    boot(42, 16);
+    c.outline(pal::inkSoft);
+}
+
+// ---- Statues: stone figures on plinths ----------------------------------------------------------
+void statue(Canvas& c, int v) {
+    Color st = rgb(188, 186, 180), sd = rgb(140, 138, 134), sl = rgb(222, 220, 212);
+    int design = v % 8;
+    bool mossy = v >= 8;
+    c.rect(8, 40, 32, 7, sd);       // plinth
+    c.rect(10, 37, 28, 4, st);
+    switch (design) {
+    case 0:  // knight with sword
+        c.circle(24, 9, 5, st);
+        c.rect(18, 14, 12, 16, st);
+        c.rect(19, 30, 4, 7, st), c.rect(25, 30, 4, 7, st);
+        c.rect(23, 2, 2, 35, sl);
+        c.hline(19, 28, 13, sd);
+        c.poly({{13, 16}, {19, 16}, {19, 26}, {16, 29}, {13, 26}}, sd);
+        break;
+    case 1:  // angel
+        c.circle(24, 10, 4.5f, st);
+        c.poly({{18, 16}, {30, 16}, {33, 37}, {15, 37}}, st);
+        c.poly({{18, 17}, {6, 8}, {8, 22}, {17, 27}}, sl);
+        c.poly({{30, 17}, {42, 8}, {40, 22}, {31, 27}}, sl);
+        c.ring(24, 4, 2.5f, 3.5f, sl);
+        break;
+    case 2:  // gargoyle
+        c.ellipse(24, 26, 11, 10, st);
+        c.circle(24, 15, 7, st);
+        c.poly({{18, 10}, {16, 3}, {21, 9}}, st), c.poly({{30, 10}, {32, 3}, {27, 9}}, st);
+        c.poly({{13, 22}, {4, 12}, {12, 32}}, sd), c.poly({{35, 22}, {44, 12}, {36, 32}}, sd);
+        c.set(21, 14, pal::ink), c.set(27, 14, pal::ink);
+        c.hline(21, 27, 19, sd);
+        break;
+    case 3:  // urn
+        c.ellipse(24, 26, 10, 9, st);
+        c.rect(19, 12, 10, 6, st);
+        c.rect(17, 10, 14, 3, sl);
+        c.ring(13, 22, 2, 3.5f, st), c.ring(35, 22, 2, 3.5f, st);
+        c.hline(15, 33, 26, sd);
+        c.rect(20, 34, 8, 3, sd);
+        break;
+    case 4:  // obelisk
+        c.poly({{19, 37}, {29, 37}, {27, 8}, {21, 8}}, st);
+        c.poly({{21, 8}, {27, 8}, {24, 2}}, sl);
+        for (int y = 14; y < 34; y += 5) c.hline(23, 25, y, sd);
+        break;
+    case 5:  // broken column
+        c.rect(17, 14, 14, 23, st);
+        for (int x = 19; x < 31; x += 3) c.vline(x, 15, 36, sd);
+        c.poly({{16, 14}, {32, 14}, {32, 10}, {27, 13}, {23, 8}, {16, 12}}, sl);
+        c.rect(30, 33, 6, 4, st);
+        break;
+    case 6:  // bust on a pillar
+        c.rect(19, 24, 10, 13, st);
+        c.ellipse(24, 20, 9, 4, st);
+        c.circle(24, 11, 6, st);
+        c.rect(22, 16, 4, 3, st);
+        c.hline(21, 27, 10, sd);
+        c.set(22, 11, sd), c.set(26, 11, sd);
+        break;
+    default:  // hooded figure
+        c.poly({{24, 3}, {32, 12}, {34, 37}, {14, 37}, {16, 12}}, st);
+        c.ellipse(24, 12, 4, 5, sd);
+        c.line(24, 20, 24, 36, sd);
+        c.poly({{18, 22}, {30, 22}, {24, 27}}, sl);
+        break;
+    }
+    autoshade(c, 0.25f, 0.78f);
+    if (mossy) {
+        Rng r(40 + v);
+        for (int k = 0; k < 40; k++) {
+            int x = r.i(4, 44), y = r.i(2, 46);
+            if (c.solid(x, y) && !c.solid(x, y - 2)) c.set(x, y, pal::moss), c.set(x, y + 1, pal::greenDark);
+        }
+        for (int k = 0; k < 30; k++) {
+            int x = r.i(8, 40), y = r.i(36, 46);
+            if (c.solid(x, y)) c.set(x, y, r.f() < 0.5f ? pal::moss : pal::greenDark);
+        }
+    } else {
+        Rng r(60 + v);
+        float x = r.f(14, 34), y = 12;
+        while (y < 36 && c.solid(int(x), int(y))) {
+            float nx = x + r.f(-2, 2), ny = y + r.f(2, 4);
+            c.line(x, y, nx, ny, sd);
+            x = nx, y = ny;
+        }
+    }
+    c.outline(pal::ink);
+}
+
+// ---- The shop building ------------------------------------------------------------------------
+void shop(Canvas& c) {
+    Color wall = rgb(206, 170, 118), wallD = rgb(160, 122, 80), wood = pal::brown, woodD = pal::brownDark;
+    c.rect(10, 40, 84, 60, wall);  // walls
+    for (int y = 46; y < 100; y += 7) c.hline(11, 92, y, wallD);
+    c.poly({{2, 44}, {52, 6}, {102, 44}}, pal::redDark);  // roof
+    for (int k = 0; k < 6; k++) c.line(6 + k * 8.f, 41.f - k * 5.5f, 98 - k * 8.f, 41.f - k * 5.5f, pal::red);
+    c.rect(44, 8, 6, 10, pal::dark);  // chimney
+    c.rect(26, 30, 52, 14, wood);  // sign board
+    c.frame(26, 30, 52, 14, woodD);
+    drawText(c, "SHOP", 40, 34, pal::yellow);
+    c.rect(14, 56, 76, 8, pal::none);  // awning stripes
+    for (int x = 8; x < 96; x++) {
+        int stripe = ((x - 8) / 8) % 2;
+        for (int y = 50; y < 60; y++) c.set(x, y, stripe ? pal::white : pal::green);
+        if (((x - 8) % 8) < 8) c.set(x, 60 + ((x - 8) % 8 < 4 ? 1 : 0), stripe ? pal::white : pal::green);
+    }
+    c.rect(16, 66, 30, 22, rgb(60, 44, 40));  // window with goods
+    c.frame(16, 66, 30, 22, woodD);
+    c.circle(24, 80, 3, pal::red), c.circle(32, 81, 3, pal::gold), c.rect(37, 75, 5, 8, pal::cyan);
+    c.rect(58, 66, 24, 34, wood);  // door
+    c.frame(58, 66, 24, 34, woodD);
+    c.vline(70, 67, 99, woodD);
+    c.circle(66, 84, 1.5f, pal::gold), c.circle(74, 84, 1.5f, pal::gold);
+    c.rect(8, 98, 88, 4, pal::dark);  // step
+    c.outline(pal::ink);
+    c.circle(88, 52, 3, rgb(255, 220, 120));  // lamp
+}
+
+// ---- Cards -----------------------------------------------------------------------------------------
+
+// Big stone letters from the 5x7 font: bevelled blocks, moss along their tops.
+void stoneText(Canvas& c, const std::string& s, int x, int y, int scale, int seed) {
+    Canvas t(c.w, c.h);
+    drawText(t, s, x, y, rgb(176, 176, 168), scale);
+    Canvas shaded = t;
+    for (int yy = 0; yy < c.h; yy++)
+        for (int xx = 0; xx < c.w; xx++) {
+            if (!t.solid(xx, yy)) continue;
+            float n = fbm(xx / 6.f, yy / 6.f, seed);
+            Color base = grey(150 + int(60 * n));
+            if (!t.solid(xx - 3, yy) || !t.solid(xx, yy - 3)) base = lighter(base, 0.35f);
+            if (!t.solid(xx + 3, yy) || !t.solid(xx, yy + 3)) base = darker(base, 0.7f);
+            shaded.set(xx, yy, base);
+        }
+    Rng r(seed);
+    for (int xx = 0; xx < c.w; xx++)
+        for (int yy = 1; yy < c.h; yy++)
+            if (t.solid(xx, yy) && !t.solid(xx, yy - 1)) {
+                int depth = 2 + int(4 * noise(xx / 5.f, 3, seed));
+                for (int k = 0; k < depth; k++)
+                    if (t.solid(xx, yy + k)) shaded.set(xx, yy + k, k < depth - 1 ? pal::green : pal::greenDark);
+                if (r.f() < 0.08f) {  // a drip
+                    int len = r.i(3, 10);
+                    for (int k = 0; k < len; k++)
+                        if (t.solid(xx, yy + depth + k)) shaded.set(xx, yy + depth + k, pal::moss);
+                }
+            }
+    shaded.outline(pal::ink);
+    shaded.outline(withA(pal::ink, 120));
+    c.draw(shaded, 0, 0);
+}
+
+void sword(Canvas& c, float cx, float y0, float len, float wdt) {
+    c.poly({{cx - wdt, y0 + 8}, {cx + wdt, y0 + 8}, {cx + wdt, y0 + len}, {cx, y0 + len + wdt * 2},
+            {cx - wdt, y0 + len}},
+           pal::steel);
+    c.rect(int(cx - wdt), int(y0 + 8), int(wdt), int(len - 8), pal::steelLight);
+    c.vline(int(cx), int(y0 + 10), int(y0 + len), pal::steelDark);
+    c.rect(int(cx - wdt * 4), int(y0 + 4), int(wdt * 8), 4, pal::gold);
+    c.rect(int(cx - 2), int(y0 - 12), 4, 16, pal::brown);
+    c.circle(cx, y0 - 14, 4, pal::gold);
+}
+
+void titleCard(Canvas& c) {  // etc 54: MOSSWICK
+    int W = c.w, H = c.h;
+    // A dark slab with a rough stone border.
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            float ex = std::min({x, W - 1 - x, y, H - 1 - y}) * 1.f;
+            float n = fbm(x / 18.f, y / 18.f, 5);
+            if (ex < 3 && (std::min(x, W - 1 - x) + std::min(y, H - 1 - y)) < 8) continue;  // rounded corners
+            Color bg = mix(rgb(16, 22, 20), rgb(34, 46, 38), n);
+            if (ex < 10) bg = mix(rgb(70, 74, 70), rgb(120, 122, 116), n);
+            if (ex < 1) bg = pal::ink;
+            c.set(x, y, bg);
+        }
+    // Hanging vines along the top.
+    Rng r(9);
+    for (int k = 0; k < 22; k++) {
+        float x = r.f(12, W - 12.f), len = r.f(14, 60);
+        for (int y = 8; y < 8 + len; y++) {
+            int xx = int(x + 2 * std::sin(y / 6.f + k));
+            c.set(xx, y, pal::greenDark), c.set(xx + 1, y, pal::moss);
+            if (y % 7 == 0) c.ellipse(xx + 3.f, float(y), 2.5f, 1.5f, pal::green);
+        }
+    }
+    // The crossed sword behind the word.
+    sword(c, W / 2.f, 54, 190, 5);
+    stoneText(c, "MOSSWICK", (W - textWidth("MOSSWICK", 11) + 11) / 2, 92, 11, 21);
+    // A line of small lettering in the game's own style: a knight's run of six levels.
+    for (int k = 0; k < 6; k++) {
+        float x = W / 2.f - 75 + k * 30;
+        c.poly({{x, 236}, {x + 8, 228}, {x + 16, 236}, {x + 8, 244}}, k == 5 ? pal::red : pal::gold);
+        c.poly({{x + 3, 236}, {x + 8, 231}, {x + 13, 236}, {x + 8, 241}}, k == 5 ? pal::pink : pal::yellow);
+    }
+    // Moss along the bottom edge.
+    for (int x = 10; x < W - 10; x++) {
+        int h = 2 + int(8 * fbm(x / 9.f, 0, 3));
+        for (int y = H - 10 - h; y < H - 10; y++) c.set(x, y, y < H - 10 - h + 2 ? pal::green : pal::moss);
+    }
+}
+
+void logoMoth(Canvas& c) {  // etc 56, the first card: a lantern with a moth in a round badge
+    int W = c.w;
+    float cx = W / 2.f, cy = W / 2.f;
+    for (int y = 0; y < W; y++)
+        for (int x = 0; x < W; x++) {
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d < 124) c.set(x, y, d > 116 ? pal::gold : (d > 112 ? pal::goldDark : mix(rgb(20, 30, 44), rgb(36, 56, 80), 1 - d / 112)));
+        }
+    // Glow.
+    for (int y = 0; y < W; y++)
+        for (int x = 0; x < W; x++) {
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - 140);
+            if (d < 80 && c.solid(x, y) && std::hypot(x + 0.5f - cx, y + 0.5f - cy) < 112)
+                c.blend(x, y, rgb(255, 210, 120, int(110 * (1 - d / 80))));
+        }
+    // Lantern.
+    c.ring(cx, 68, 7, 11, pal::dark);
+    c.rect(int(cx) - 34, 78, 68, 10, pal::dark);
+    c.poly({{cx - 28, 88}, {cx + 28, 88}, {cx + 24, 180}, {cx - 24, 180}}, rgb(255, 214, 120));
+    c.vline(int(cx) - 10, 90, 178, pal::dark), c.vline(int(cx) + 10, 90, 178, pal::dark);
+    c.ellipse(cx, 146, 9, 18, pal::white);
+    c.ellipse(cx, 150, 5, 10, pal::yellow);
+    c.rect(int(cx) - 34, 180, 68, 10, pal::dark);
+    // Moth.
+    float mx = cx + 44, my = 112;
+    c.ellipse(mx - 10, my, 11, 7, pal::bone), c.ellipse(mx + 10, my, 11, 7, pal::bone);
+    c.ellipse(mx - 8, my + 9, 7, 5, pal::skin), c.ellipse(mx + 8, my + 9, 7, 5, pal::skin);
+    c.ellipse(mx, my + 3, 2.5f, 9, pal::brownDark);
+    c.line(mx, my - 6, mx - 6, my - 14, pal::brownDark), c.line(mx, my - 6, mx + 6, my - 14, pal::brownDark);
+    // A band of small diamonds.
+    for (int k = 0; k < 9; k++) {
+        float x = cx - 64 + k * 16;
+        c.poly({{x, 212}, {x + 4, 208}, {x + 8, 212}, {x + 4, 216}}, pal::gold);
+    }
+    // Moss at the badge's foot.
+    for (int x = 30; x < W - 30; x++) {
+        int h = int(10 * fbm(x / 8.f, 1, 8));
+        for (int y = 0; y < h; y++) {
+            int yy = 236 - y;
+            if (std::hypot(x + 0.5f - cx, yy + 0.5f - cy) < 116) c.set(x, yy, y > h - 2 ? pal::greenLight : pal::green);
+        }
+    }
+}
+
+void logoCrest(Canvas& c) {  // etc 55, the second card and the end picture: helm, swords and laurels
+    int W = c.w, H = c.h;
+    float cx = W / 2.f, cy = H / 2.f;
+    // Crossed swords.
+    Canvas sw(W, H);
+    sword(sw, cx, 30, 200, 5);
+    Canvas a = sw.rotated(35), b = sw.rotated(-35);
+    a.outline(pal::ink), b.outline(pal::ink);
+    c.draw(a, 0, 0), c.draw(b, 0, 0);
+    // Shield.
+    Canvas sh(W, H);
+    sh.poly({{cx - 80, 70}, {cx + 80, 70}, {cx + 80, 160}, {cx, 250}, {cx - 80, 160}}, pal::blue);
+    sh.poly({{cx, 70}, {cx + 80, 70}, {cx + 80, 160}, {cx, 250}}, pal::blueDark);
+    sh.poly({{cx - 70, 80}, {cx + 70, 80}, {cx + 70, 155}, {cx, 236}, {cx - 70, 155}}, pal::none);
+    sh.poly({{cx - 66, 84}, {cx + 66, 84}, {cx + 66, 152}, {cx, 230}, {cx - 66, 152}}, pal::blue);
+    sh.poly({{cx, 84}, {cx + 66, 84}, {cx + 66, 152}, {cx, 230}}, rgb(52, 96, 180));
+    // Helm on the shield.
+    sh.ellipse(cx, 140, 34, 38, pal::steel);
+    sh.rect(int(cx) - 34, 140, 68, 34, pal::steel);
+    sh.rect(int(cx) - 26, 134, 52, 6, pal::ink);
+    sh.rect(int(cx) - 3, 110, 6, 60, pal::steelDark);
+    for (int k = 0; k < 4; k++) sh.rect(int(cx) - 20 + k * 12, 150, 4, 16, pal::steelDark);
+    sh.ellipse(cx - 14, 118, 8, 12, pal::steelLight);
+    sh.poly({{cx - 6, 104}, {cx + 6, 104}, {cx + 30, 70}, {cx + 10, 78}, {cx, 66}}, pal::red);
+    sh.outline(pal::ink);
+    sh.outline(pal::gold);
+    sh.outline(pal::ink);
+    c.draw(sh, 0, 0);
+    // Laurel wreath.
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 11; k++) {
+            float t = 0.35f + k * 0.2f;
+            float x = cx + side * std::sin(t) * 130, y = cy + 20 + std::cos(t) * 120;
+            Canvas leaf(W, H);
+            leaf.ellipse(x, y, 7, 14, k % 2 ? pal::green : pal::greenLight);
+            leaf.outline(pal::greenDark);
+            c.draw(leaf, 0, 0);
+        }
+    // Ribbon.
+    c.poly({{cx - 100, 262}, {cx + 100, 262}, {cx + 110, 290}, {cx - 110, 290}}, pal::red);
+    c.poly({{cx - 110, 268}, {cx - 130, 284}, {cx - 110, 296}}, pal::redDark);
+    c.poly({{cx + 110, 268}, {cx + 130, 284}, {cx + 110, 296}}, pal::redDark);
+    drawText(c, "VICTORIA", int(cx) - textWidth("VICTORIA", 2) / 2, 269, pal::yellow, 2);
+    (void)cy;
+}
+
+}  // namespace
+
+bool drawBig(const std::string& g, int i, Canvas& c) {
+    if (g == "etc") {
+        switch (i) {
+        case 14: shop(c); return true;
+        case 25: nightLight(c); return true;
+        case 52: footprints(c); return true;
+        case 54: titleCard(c); return true;
+        case 55: logoCrest(c); return true;
+        case 56: logoMoth(c); return true;
+        case 58: cloud(c, 58, 2); return true;
+        default: return false;
+        }
+    }
+    if (g == "posiongas") return cloud(c, 600 + i, 12), true;
+    if (g == "splats") return splat(c, i), true;
+    if (g == "patterns") return pattern(c, i), true;
+    if (g == "statues") return statue(c, i), true;
+    return false;
+}
+
+}  // namespace atlasgen

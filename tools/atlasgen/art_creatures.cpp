@@ -1,0 +1,498 @@
+// Creatures: the knight, the seven enemy kinds, the companions and the three bosses.
+#include <cmath>
+
+#include "art.h"
+
+namespace atlasgen {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// ---- The knight --------------------------------------------------------------------------------
+// facing: 0 right, 1 up, 2 left, 3 down (the atlas rows' order). walk: 0..7. atk: -1 or 0..5.
+
+void knightSword(Canvas& c, float hx, float hy, float ang, float len) {
+    float dx = std::cos(ang), dy = std::sin(ang);
+    float px = -dy, py = dx;
+    c.line(hx - dx * 2, hy - dy * 2, hx, hy, pal::brown, 1.5f);                       // grip
+    c.line(hx + px * 2.5f, hy + py * 2.5f, hx - px * 2.5f, hy - py * 2.5f, pal::gold, 1.3f);  // guard
+    c.line(hx + dx, hy + dy, hx + dx * len, hy + dy * len, pal::steelLight, 2.2f);   // blade
+    c.line(hx + dx * 2 + px * 0.6f, hy + dy * 2 + py * 0.6f, hx + dx * (len - 1) + px * 0.6f,
+           hy + dy * (len - 1) + py * 0.6f, pal::steel);
+}
+
+void swoosh(Canvas& c, float cx, float cy, float a0, float a1, float r) {
+    float lo = std::min(a0, a1), hi = std::max(a0, a1);
+    for (float a = lo; a <= hi; a += 0.02f)
+        for (float rr = r - 3; rr <= r; rr += 0.5f) {
+            float t = (a - lo) / std::max(0.01f, hi - lo);
+            if (a1 < a0) t = 1 - t;
+            c.blend(int(cx + std::cos(a) * rr), int(cy + std::sin(a) * rr), rgb(255, 255, 255, int(60 + 140 * t)));
+        }
+}
+
+void knightFrame(Canvas& c, int facing, int walk, int atk) {
+    bool flip = facing == 2;
+    if (flip) facing = 0;
+    float ph = walk >= 0 ? walk * 2 * kPi / 8 : 0;
+    float bob = walk >= 0 ? -std::fabs(std::sin(ph)) * 1.2f : 0;
+    float stride = walk >= 0 ? std::sin(ph) * 2.5f : 0;
+    if (atk >= 0) bob = atk >= 1 && atk <= 3 ? 1 : 0;
+    const Color steel = pal::steel, steelD = pal::steelDark, tab = pal::blue, tabD = pal::blueDark;
+    Canvas k(32, 32);
+    int by = int(std::round(bob));
+
+    // Attack arcs, by facing (angles in screen degrees; y grows downward).
+    float swingA = 0;
+    bool swinging = atk >= 0;
+    const float arcDown[6] = {200, 165, 115, 70, 30, 20};
+    const float arcRight[6] = {-110, -70, -25, 20, 60, 70};
+    const float arcUp[6] = {20, -15, -60, -110, -150, -160};
+    if (swinging) {
+        const float* arc = facing == 3 ? arcDown : facing == 1 ? arcUp : arcRight;
+        swingA = arc[atk] * kPi / 180;
+    }
+
+    if (facing == 3) {  // facing down, the front
+        float l = stride, r = -stride;
+        k.rect(12, 24 + by + int(std::min(0.f, l)), 3, 5 - int(std::min(0.f, l)), steelD);
+        k.rect(17, 24 + by + int(std::min(0.f, r)), 3, 5 - int(std::min(0.f, r)), steelD);
+        k.rect(12, 28 + int(std::min(0.f, l) * 0.5f), 3, 2, pal::brownDark);
+        k.rect(17, 28 + int(std::min(0.f, r) * 0.5f), 3, 2, pal::brownDark);
+        k.rect(10, 14 + by, 12, 11, steel);      // body armour
+        k.rect(12, 15 + by, 8, 10, tab);         // tabard
+        k.rect(15, 16 + by, 2, 7, pal::gold), k.rect(13, 18 + by, 6, 2, pal::gold);
+        k.hline(11, 20, 23 + by, pal::brown);
+        k.circle(16, 9 + by, 6.2f, steel);       // helm
+        k.rect(11, 9 + by, 10, 2, pal::ink);     // visor slit
+        k.set(16, 12 + by, steelD), k.set(16, 13 + by, steelD);
+        k.poly({{14, 3.f + by}, {18, 3.f + by}, {17, 0.f + by}, {15, 0.f + by}}, pal::red);  // plume
+        k.rect(8, 15 + by, 3, 7, steelD), k.rect(21, 15 + by, 3, 7, steelD);  // arms
+        // Shield on the knight's left arm (our right).
+        k.poly({{21, 15.f + by}, {28, 15.f + by}, {28, 21.f + by}, {24.5f, 25.f + by}, {21, 21.f + by}}, tab);
+        k.poly({{24.5f, 15.f + by}, {28, 15.f + by}, {28, 21.f + by}, {24.5f, 25.f + by}}, tabD);
+        k.set(24, 18 + by, pal::gold), k.set(25, 18 + by, pal::gold);
+        if (swinging) {
+            if (atk >= 1 && atk <= 4) swoosh(k, 16, 17, arcDown[std::max(0, atk - 1)] * kPi / 180, swingA, 14);
+            knightSword(k, 9 + 7 * std::cos(swingA) * 0.3f, 19 + by + 3 * std::sin(swingA) * 0.3f, swingA, 12);
+        } else {
+            knightSword(k, 8, 21 + by - stride * 0.3f, kPi / 2 + 0.15f, 8);
+        }
+    } else if (facing == 1) {  // facing up, the back
+        float l = stride, r = -stride;
+        if (swinging) {
+            if (atk >= 1 && atk <= 4) swoosh(k, 16, 14, arcUp[std::max(0, atk - 1)] * kPi / 180, swingA, 14);
+            knightSword(k, 22 + 2 * std::cos(swingA), 16 + 2 * std::sin(swingA), swingA, 12);
+        } else {
+            knightSword(k, 23, 17 + by + stride * 0.3f, -kPi / 2 - 0.15f, 9);
+        }
+        k.rect(12, 24 + by + int(std::min(0.f, l)), 3, 5 - int(std::min(0.f, l)), steelD);
+        k.rect(17, 24 + by + int(std::min(0.f, r)), 3, 5 - int(std::min(0.f, r)), steelD);
+        k.rect(12, 28, 3, 2, pal::brownDark), k.rect(17, 28, 3, 2, pal::brownDark);
+        k.rect(10, 14 + by, 12, 11, steel);
+        k.poly({{10, 14.f + by}, {22, 14.f + by}, {23, 27.f + by}, {9, 27.f + by}}, pal::red);  // cape
+        k.vline(13, 16 + by, 26 + by, pal::redDark), k.vline(18, 16 + by, 26 + by, pal::redDark);
+        k.circle(16, 9 + by, 6.2f, steel);
+        k.rect(14, 4 + by, 4, 10, steelD);
+        k.poly({{14, 3.f + by}, {18, 3.f + by}, {17, 0.f + by}, {15, 0.f + by}}, pal::red);
+        k.rect(8, 15 + by, 3, 7, steelD), k.rect(21, 15 + by, 3, 7, steelD);
+        k.poly({{4, 15.f + by}, {10, 15.f + by}, {10, 21.f + by}, {7, 25.f + by}, {4, 21.f + by}}, tabD);  // shield back
+        k.rect(6, 17 + by, 2, 5, pal::brown);
+    } else {  // facing right, the side
+        float fx = stride, bx = -stride;
+        k.rect(int(13 + bx), 24 + by, 3, 5, darker(steelD, 0.8f));
+        k.rect(int(13 + bx), 28, 4, 2, pal::brownDark);
+        k.poly({{9, 15.f + by}, {12, 15.f + by}, {12, 27.f + by}, {8, 26.f + by}}, pal::red);  // cape behind
+        k.rect(11, 14 + by, 10, 11, steel);
+        k.rect(14, 15 + by, 6, 10, tab);
+        k.rect(16, 16 + by, 2, 6, pal::gold);
+        k.hline(12, 20, 23 + by, pal::brown);
+        k.rect(int(16 + fx), 24 + by, 3, 5, steelD);
+        k.rect(int(16 + fx), 28, 5, 2, pal::brownDark);
+        k.circle(16, 9 + by, 6.2f, steel);
+        k.rect(17, 8 + by, 6, 2, pal::ink);  // visor
+        k.rect(20, 10 + by, 2, 2, steelD);
+        k.poly({{13, 3.f + by}, {16, 3.f + by}, {11, 0.f + by}, {8, 2.f + by}}, pal::red);
+        k.poly({{9, 15.f + by}, {14, 15.f + by}, {14, 21.f + by}, {11.5f, 24.f + by}, {9, 21.f + by}}, tabD);  // shield
+        k.set(11, 18 + by, pal::gold);
+        if (swinging) {
+            if (atk >= 1 && atk <= 4) swoosh(k, 17, 17, arcRight[std::max(0, atk - 1)] * kPi / 180, swingA, 14);
+            knightSword(k, 19 + 2 * std::cos(swingA), 18 + by + 2 * std::sin(swingA), swingA, 12);
+        } else {
+            knightSword(k, 20, 20 + by - stride * 0.3f, -kPi / 2 + 0.5f, 9);
+        }
+        k.rect(18, 16 + by, 3, 5, steelD);  // sword arm
+    }
+    autoshade(k, 0.25f, 0.78f);
+    k.outline(pal::ink);
+    c.draw(flip ? k.flippedH() : k, 0, 0);
+}
+
+// ---- Enemies ------------------------------------------------------------------------------------
+
+void eyes(Canvas& c, float x, float y, float gap, float look, float r = 2) {
+    c.circle(x - gap, y, r, pal::white), c.circle(x + gap, y, r, pal::white);
+    c.set(int(x - gap + look), int(y), pal::ink), c.set(int(x + gap + look), int(y), pal::ink);
+    if (r > 2.4f) c.set(int(x - gap + look), int(y) + 1, pal::ink), c.set(int(x + gap + look), int(y) + 1, pal::ink);
+}
+
+void spikehog(Canvas& c, int f) {  // 16 frames
+    float ph = f * 2 * kPi / 16;
+    float bob = std::sin(ph * 2) * 1;
+    float cx = 22, cy = 25 + bob;
+    Canvas s(44, 44);
+    for (int k = 0; k < 11; k++) {  // spines over the back
+        float a = kPi + k * kPi / 10 + 0.05f * std::sin(ph * 2 + k);
+        float len = 16 + 2 * std::sin(ph + k * 1.7f);
+        s.poly({{cx + std::cos(a - 0.16f) * 9, cy + std::sin(a - 0.16f) * 9},
+                {cx + std::cos(a) * len, cy + std::sin(a) * len},
+                {cx + std::cos(a + 0.16f) * 9, cy + std::sin(a + 0.16f) * 9}},
+               k % 2 ? pal::purpleDark : pal::purple);
+    }
+    s.ellipse(cx, cy, 13, 10, pal::purple);
+    s.ellipse(cx, cy + 4, 10, 5, pal::pink);
+    for (int k = 0; k < 4; k++) {  // feet
+        float fx = cx - 9 + k * 6, lift = std::max(0.f, std::sin(ph + k * kPi / 2)) * 2.5f;
+        s.ellipse(fx, cy + 10 - lift, 2.5f, 2, pal::purpleDark);
+    }
+    eyes(s, cx, cy - 1, 4, 0, 2.5f);
+    s.hline(int(cx) - 2, int(cx) + 2, int(cy + 4), pal::ink);
+    s.set(int(cx) - 3, int(cy + 3), pal::ink), s.set(int(cx) + 3, int(cy + 3), pal::ink);
+    autoshade(s);
+    s.outline(pal::ink);
+    c.draw(s, 0, 0);
+}
+
+void ghost(Canvas& c, int f, bool right) {  // 10 frames per facing
+    float ph = f * 2 * kPi / 10;
+    float bob = std::sin(ph) * 2;
+    Canvas s(44, 44);
+    Color body = rgb(226, 236, 250), bodyD = rgb(170, 186, 222);
+    float cx = 22, top = 6 + bob;
+    s.circle(cx, top + 12, 12, body);
+    s.rect(int(cx - 12), int(top + 12), 24, 16, body);
+    for (int x = int(cx - 12); x <= int(cx + 12); x++) {  // wavy hem
+        float h = 3 * std::sin((x - cx) * 0.6f + ph * 2);
+        for (int y = int(top + 27); y < int(top + 31 + h); y++) s.set(x, y, body);
+    }
+    s.ellipse(cx - 12, top + 18 + std::sin(ph + 1) * 2, 4, 2.5f, body);  // arms
+    s.ellipse(cx + 12, top + 18 + std::sin(ph + 2) * 2, 4, 2.5f, body);
+    for (int y = int(top + 20); y < int(top + 34); y++)
+        for (int x = int(cx - 12); x <= int(cx + 12); x++)
+            if (s.solid(x, y) && x > cx + 4) s.set(x, y, bodyD);
+    float look = -2;
+    s.ellipse(cx - 5 + look, top + 11, 2.5f, 3.5f, pal::ink);
+    s.ellipse(cx + 4 + look, top + 11, 2.5f, 3.5f, pal::ink);
+    s.set(int(cx - 5 + look), int(top + 10), pal::white), s.set(int(cx + 4 + look), int(top + 10), pal::white);
+    s.ellipse(cx + look, top + 18, 2.5f, 1.5f + std::fabs(std::sin(ph)), pal::ink);
+    s.outline(rgb(64, 72, 120));
+    c.draw(right ? s.flippedH() : s, 0, 0);
+}
+
+void slime(Canvas& c, int f, bool right) {  // 10 frames per facing
+    float ph = f * 2 * kPi / 10;
+    float sq = std::sin(ph);
+    float w = 16 + sq * 2.5f, h = 12 - sq * 2.5f;
+    Canvas s(44, 44);
+    float cx = 22, base = 38;
+    s.ellipse(cx, base - h, w, h, pal::green);
+    s.rect(int(cx - w), int(base - h), int(2 * w) + 1, int(h), pal::none);
+    s.ellipse(cx, base - h, w, h, pal::green);
+    s.rect(0, int(base), 44, 6, pal::none);
+    s.ellipse(cx, base - 2, w + 1, 2.5f, pal::greenDark);
+    s.rect(0, int(base), 44, 6, pal::none);
+    float shine = std::cos(ph) * 2;  // the shine drifts, so no two frames are alike
+    s.ellipse(cx - w * 0.4f + shine, base - h * 1.5f, 3, 2, pal::greenLight);
+    s.set(int(cx - w * 0.4f + shine) - 1, int(base - h * 1.5f) - 1, pal::white);
+    eyes(s, cx - 4, base - h - 1, 4, -1, 2.5f);
+    s.hline(int(cx) - 7, int(cx) - 2, int(base - h + 5), pal::greenDark);
+    s.circle(cx + 9, base - 4, 1.5f, pal::greenLight);
+    s.outline(pal::ink);
+    c.draw(right ? s.flippedH() : s, 0, 0);
+}
+
+void rock(Canvas& c, int f, bool right) {  // 14 frames per facing, rolling
+    float a = (right ? 1 : -1) * f * 2 * kPi / 14;
+    Canvas s(22, 22);
+    Color st = rgb(160, 150, 138), sd = rgb(110, 102, 96);
+    s.circle(11, 11.5f, 9, st);
+    for (int k = 0; k < 3; k++) {
+        float aa = a + k * 2 * kPi / 3;
+        s.line(11 + std::cos(aa) * 3, 11.5f + std::sin(aa) * 3, 11 + std::cos(aa + 0.4f) * 8, 11.5f + std::sin(aa + 0.4f) * 8, sd);
+        s.circle(11 + std::cos(aa + 1) * 5, 11.5f + std::sin(aa + 1) * 5, 1, rgb(190, 182, 170));
+    }
+    autoshade(s, 0.3f, 0.7f);
+    float look = right ? 1.5f : -1.5f;
+    s.rect(int(6 + look), 8, 3, 3, pal::white), s.rect(int(12 + look), 8, 3, 3, pal::white);
+    s.set(int(7 + look + (right ? 1 : 0)), 9, pal::ink), s.set(int(13 + look + (right ? 1 : 0)), 9, pal::ink);
+    s.line(5 + look, 6, 9 + look, 7, pal::ink), s.line(16 + look, 6, 12 + look, 7, pal::ink);
+    s.outline(pal::ink);
+    c.draw(s, 0, 0);
+}
+
+void mushroomWalker(Canvas& c, int f, bool right) {  // 14 frames per facing
+    float ph = f * 2 * kPi / 14;
+    float bob = std::fabs(std::sin(ph)) * 1.5f + (std::cos(ph) > 0 ? 0.6f : 0);
+    Canvas s(32, 32);
+    float lf = std::sin(ph) * 3;
+    s.ellipse(12 + lf, 29, 3.5f, 2, pal::brownDark);
+    s.ellipse(20 - lf, 29, 3.5f, 2, pal::brownDark);
+    s.rect(10, int(16 - bob), 12, int(12 + bob), pal::bone);
+    s.ellipse(16, 13 - bob, 14, 9, pal::red);
+    s.rect(0, int(14 - bob), 32, 3, pal::none);
+    s.ellipse(16, 13 - bob, 14, 9, pal::red);
+    s.rect(1, int(16 - bob), 30, 5, pal::none);
+    s.rect(10, int(16 - bob), 12, int(12 + bob), pal::bone);
+    s.hline(3, 28, int(15 - bob), pal::redDark);
+    s.circle(9, 8 - bob, 2.2f, pal::white), s.circle(19, 6 - bob, 2.6f, pal::white), s.circle(24, 11 - bob, 1.6f, pal::white);
+    s.circle(14, 11 - bob, 1.4f, pal::white);
+    s.rect(12, int(20 - bob), 2, 3, pal::ink), s.rect(18, int(20 - bob), 2, 3, pal::ink);
+    s.hline(14, 17, int(25 - bob), pal::brownDark);
+    autoshade(s, 0.2f, 0.8f);
+    s.outline(pal::ink);
+    Canvas o = right ? s.flippedH() : s;
+    if (!right) o = o;  // left strip faces left: eyes toward the left already sit left of centre
+    c.draw(o, 0, 0);
+}
+
+void bat(Canvas& c, int f, int v) {  // 4 frames: wings up, level, down, level
+    const Color bodies[3] = {pal::purple, pal::brown, rgb(90, 100, 140)};
+    Color b = bodies[v], bd = darker(b, 0.7f);
+    const float wing[4] = {-5, 0, 4, 0};
+    float wy = wing[f];
+    c.poly({{8, 7}, {1, 6 + wy}, {0.5f, 9 + wy * 0.5f}, {3, 8.5f + wy * 0.3f}, {5, 10}}, bd);
+    c.poly({{8, 7}, {15, 6 + wy}, {15.5f, 9 + wy * 0.5f}, {13, 8.5f + wy * 0.3f}, {11, 10}}, bd);
+    if (f == 3) c.rect(0, 0, 16, 16, pal::none);  // the upstroke: wings level, the body lifted
+    if (f == 3) {
+        c.poly({{8, 6}, {1, 5}, {0.5f, 8}, {3, 7.5f}, {5, 9}}, bd);
+        c.poly({{8, 6}, {15, 5}, {15.5f, 8}, {13, 7.5f}, {11, 9}}, bd);
+    }
+    float by = f == 3 ? -1 : 0;
+    c.ellipse(8, 9 + by, 3.4f, 4, b);
+    int iy = int(by);
+    c.poly({{5.5f, 6 + by}, {6, 3 + by}, {7.5f, 6 + by}}, b), c.poly({{10.5f, 6 + by}, {10, 3 + by}, {8.5f, 6 + by}}, b);
+    c.set(7, 8 + iy, pal::yellow), c.set(9, 8 + iy, pal::yellow);
+    c.set(7, 11 + iy, pal::white), c.set(9, 11 + iy, pal::white);
+    c.outline(pal::ink);
+}
+
+void rabbit(Canvas& c, int f, int row) {  // rows: down, up, right, left; tinted by the game
+    const float hop[4] = {0, -2, -3, -1};
+    float h = hop[f];
+    Canvas s(16, 16);
+    if (row <= 1) {
+        s.ellipse(8, 11 + h * 0.5f, 4.5f, 4, ng(3));
+        s.circle(8, 6.5f + h, 3.6f, ng(4));
+        s.ellipse(6, 2 + h, 1.2f, 3, ng(4)), s.ellipse(10, 2 + h, 1.2f, 3, ng(4));
+        if (row == 0) {
+            s.set(6, 6 + int(h), pal::ink), s.set(10, 6 + int(h), pal::ink), s.set(8, 8 + int(h), ng(1));
+            s.vline(6, 1 + int(h), 3 + int(h), ng(2)), s.vline(10, 1 + int(h), 3 + int(h), ng(2));
+        } else {
+            s.circle(8, 14 + h * 0.5f, 1.6f, ng(4));
+        }
+        s.ellipse(5, 14.5f, 1.6f, 1, ng(2)), s.ellipse(11, 14.5f, 1.6f, 1, ng(2));
+    } else {
+        s.ellipse(7, 11 + h * 0.5f, 5, 3.5f, ng(3));
+        s.circle(11.5f, 7.5f + h, 3.2f, ng(4));
+        s.ellipse(10, 3 + h, 1.2f, 3, ng(4)), s.ellipse(12, 2.5f + h, 1.1f, 3, ng(3));
+        s.set(12, 7 + int(h), pal::ink), s.set(14, 8 + int(h), ng(1));
+        s.circle(2, 10 + h * 0.5f, 1.6f, ng(4));
+        s.ellipse(9 - h, 14.5f, 2, 1, ng(2)), s.ellipse(4 + h, 14, 1.6f, 1, ng(2));
+        if (row == 3) s = s.flippedH();
+    }
+    autoshade(s, 0.2f, 0.85f);
+    s.outline(pal::inkSoft);
+    c.draw(s, 0, 0);
+}
+
+// ---- Companions -----------------------------------------------------------------------------------
+
+void carrotCompanion(Canvas& c, int f, bool right) {  // 6 frames per facing
+    float ph = f * 2 * kPi / 6;
+    float bob = std::fabs(std::sin(ph)) * 1.5f;
+    Canvas s(38, 38);
+    float lf = std::sin(ph) * 3;
+    s.line(16 + lf, 30 - bob, 15 + lf, 35, pal::brownDark, 2);
+    s.line(22 - lf, 30 - bob, 23 - lf, 35, pal::brownDark, 2);
+    s.poly({{10, 12 - bob}, {28, 12 - bob}, {22, 31 - bob}, {19, 35 - bob}, {16, 31 - bob}}, pal::orange);
+    for (int k = 0; k < 3; k++) s.hline(14 + k, 20 - k, int(18 + k * 5 - bob), darker(pal::orange, 0.8f));
+    for (int k = 0; k < 3; k++) {
+        float a = -kPi / 2 + (k - 1) * 0.5f + 0.1f * std::sin(ph + k);
+        s.ellipse(19 + std::cos(a) * 6, 7 - bob + std::sin(a) * 5, 2.5f, 5, k == 1 ? pal::green : pal::greenDark);
+    }
+    eyes(s, 22, 17 - bob, 3, 1, 2);
+    s.line(20, 22 - bob, 24, 22 - bob, pal::ink);
+    s.line(10, 20 - bob, 6, 24 - bob + std::sin(ph) * 2, pal::orange, 1.5f);  // arms
+    s.line(28, 20 - bob, 32, 24 - bob - std::sin(ph) * 2, pal::orange, 1.5f);
+    autoshade(s, 0.3f, 0.78f);
+    s.outline(pal::ink);
+    c.draw(right ? s : s.flippedH(), 0, 0);
+}
+
+void plantyCompanion(Canvas& c, int f, bool right) {  // 8 frames per facing
+    float ph = f * 2 * kPi / 8;
+    float sway = std::sin(ph) * 3;
+    float flutter = std::cos(ph) * 1.5f;
+    Canvas s(44, 44);
+    float lf = std::sin(ph) * 3;
+    s.rect(int(16 + lf), 38, 4, 4, pal::brownDark), s.rect(int(24 - lf), 38, 4, 4, pal::brownDark);
+    s.poly({{11, 25}, {33, 25}, {30, 39}, {14, 39}}, pal::brown);
+    s.rect(9, 23, 26, 4, pal::brownLight);
+    s.line(22, 24, 22 + sway * 0.5f, 10, pal::greenDark, 2);
+    s.ellipse(14 + sway * 0.6f, 14 + flutter, 7, 3.5f, pal::green);
+    s.ellipse(30 + sway * 0.6f, 12 - flutter, 7, 3.5f, pal::green);
+    s.circle(22 + sway * 0.5f, 7, 4.5f, pal::greenLight);
+    s.circle(22 + sway * 0.5f, 7, 2, pal::yellow);
+    eyes(s, 24, 31, 4, 1, 2);
+    s.hline(22, 26, 35, pal::brownDark);
+    autoshade(s, 0.3f, 0.78f);
+    s.outline(pal::ink);
+    c.draw(right ? s : s.flippedH(), 0, 0);
+}
+
+void alienSaucer(Canvas& c, int f, int row) {  // rows: down, left, right, up; 3 frames
+    float bob = f == 1 ? -1.5f : (f == 2 ? 0.5f : 0);
+    Canvas s(64, 64);
+    float cy = 34 + bob;
+    float tilt = row == 1 ? -3 : (row == 2 ? 3 : 0);
+    // Dome with the alien inside.
+    s.ellipse(32, cy - 8, 14, 13, rgb(170, 230, 240, 170));
+    float look = row == 1 ? -3 : (row == 2 ? 3 : 0);
+    if (row != 3) {
+        s.circle(32 + look * 0.5f, cy - 9, 7, pal::green);
+        s.ellipse(28 + look, cy - 10, 2.6f, 1.6f, pal::ink), s.ellipse(36 + look, cy - 10, 2.6f, 1.6f, pal::ink);
+        s.set(int(27 + look), int(cy - 11), pal::white), s.set(int(35 + look), int(cy - 11), pal::white);
+    } else {
+        s.circle(32, cy - 9, 7, pal::greenDark);
+    }
+    s.line(28, cy - 16, 26, cy - 21, pal::green), s.line(36, cy - 16, 38, cy - 21, pal::green);
+    s.circle(26, cy - 21, 1.2f, pal::greenLight), s.circle(38, cy - 21, 1.2f, pal::greenLight);
+    // Saucer.
+    s.poly({{4, cy + 2 - tilt}, {60, cy + 2 + tilt}, {52, cy + 10 + tilt * 0.5f}, {12, cy + 10 - tilt * 0.5f}},
+           pal::steel);
+    s.ellipse(32, cy + 1, 28, 5, pal::steelLight);
+    s.ellipse(32, cy + 11, 12, 3, pal::steelDark);
+    for (int k = 0; k < 5; k++) {
+        bool lit = (k + f) % 3 == 0;
+        s.circle(12 + k * 10, cy + 5 + tilt * (k - 2) / 2.5f, 1.8f, lit ? pal::yellow : pal::red);
+    }
+    autoshade(s, 0.2f, 0.8f);
+    s.outline(pal::ink);
+    // Beam below.
+    for (int y = int(cy + 14); y < 62; y++)
+        for (int x = 0; x < 64; x++) {
+            float half = 6 + (y - cy - 14) * 0.45f;
+            if (std::fabs(x - 32.f) < half && ((y + f) % 3 != 0)) s.blend(x, y, rgb(160, 255, 190, 40));
+        }
+    c.draw(s, 0, 0);
+}
+
+// ---- Bosses: 48 square frames drawn inside 2 pixels of margin (the columns of neighbouring
+// bosses touch), 3 frames by 4 rows (down, left, right, up) ------------------------------------------
+
+void bossFrame(Canvas& c, int boss, int f, int row) {
+    float ph = f * 2 * kPi / 3;
+    float bob = std::sin(ph) * 1.5f;
+    Canvas s(44, 48);
+    float cx = 22;
+    bool side = row == 1 || row == 2, back = row == 3;
+    float step = std::sin(ph) * 3;
+    if (boss == 0) {  // a horned ogre
+        Color sk = rgb(206, 84, 70), skD = rgb(140, 50, 50);
+        s.rect(int(cx - 9 + (side ? step : 0)), 36, 7, 10, skD);
+        s.rect(int(cx + 2 - (side ? step : 0)), 36, 7, 10, skD);
+        s.ellipse(cx, 28 + bob, 17, 12, sk);
+        s.rect(int(cx - 14), int(30 + bob), 28, 7, pal::brown);
+        s.circle(cx, 13 + bob, 10, sk);
+        s.poly({{cx - 8, 7 + bob}, {cx - 15, -1 + bob}, {cx - 5, 4 + bob}}, pal::bone);
+        s.poly({{cx + 8, 7 + bob}, {cx + 15, -1 + bob}, {cx + 5, 4 + bob}}, pal::bone);
+        s.ellipse(cx - 17, 26 + bob - step * 0.5f, 5, 8, sk), s.ellipse(cx + 17, 26 + bob + step * 0.5f, 5, 8, sk);
+        if (!back) {
+            float lk = side ? 4 : 0;
+            s.rect(int(cx - 6 + lk), int(11 + bob), 4, 3, pal::yellow), s.rect(int(cx + 2 + lk), int(11 + bob), 4, 3, pal::yellow);
+            s.set(int(cx - 4 + lk), int(12 + bob), pal::ink), s.set(int(cx + 4 + lk), int(12 + bob), pal::ink);
+            s.rect(int(cx - 5 + lk), int(18 + bob), 10, 3, pal::ink);
+            s.set(int(cx - 4 + lk), int(17 + bob), pal::white), s.set(int(cx + 3 + lk), int(17 + bob), pal::white);
+        } else {
+            s.rect(int(cx - 8), int(26 + bob), 16, 3, skD);
+        }
+    } else if (boss == 1) {  // a great eye on spider legs
+        Color b = pal::purple, bd = pal::purpleDark;
+        for (int k = 0; k < 4; k++) {
+            float lift = std::sin(ph + k * 1.3f) * 2;
+            float lx = 6 + k * 3.f;
+            s.line(cx - 8, 26 + bob, cx - 14 - lx * 0.5f, 34 + lift, bd, 2);
+            s.line(cx - 14 - lx * 0.5f, 34 + lift, cx - 16 - k * 2.f, 46, bd, 2);
+            s.line(cx + 8, 26 + bob, cx + 14 + lx * 0.5f, 34 - lift, bd, 2);
+            s.line(cx + 14 + lx * 0.5f, 34 - lift, cx + 16 + k * 2.f, 46, bd, 2);
+        }
+        s.circle(cx, 22 + bob, 16, b);
+        for (int k = 0; k < 5; k++) s.poly({{cx - 12 + k * 6.f, 8 + bob}, {cx - 9 + k * 6.f, 2 + bob}, {cx - 6 + k * 6.f, 8 + bob}}, bd);
+        if (!back) {
+            float lk = row == 1 ? -5 : (row == 2 ? 5 : 0);
+            s.circle(cx + lk * 0.6f, 22 + bob, 10, pal::white);
+            s.circle(cx + lk, 22 + bob, 5.5f, f == 1 ? pal::red : pal::orange);
+            s.circle(cx + lk, 22 + bob, 2.5f, pal::ink);
+            s.set(int(cx + lk - 2), int(20 + bob), pal::white);
+        } else {
+            for (int k = 0; k < 3; k++) s.circle(cx - 6 + k * 6.f, 20 + bob + (k % 2) * 4, 2, pal::pink);
+        }
+    } else {  // a crowned skeleton king
+        Color bn = pal::bone, bnD = rgb(180, 170, 146);
+        s.poly({{cx - 12, 20 + bob}, {cx + 12, 20 + bob}, {cx + 15, 46}, {cx - 15, 46}}, pal::purpleDark);  // robe
+        s.poly({{cx - 12, 20 + bob}, {cx - 4, 20 + bob}, {cx - 6, 46}, {cx - 15, 46}}, pal::purple);
+        s.rect(int(cx - 9 + (side ? step : 0)), 44, 6, 3, bnD), s.rect(int(cx + 3 - (side ? step : 0)), 44, 6, 3, bnD);
+        s.circle(cx, 13 + bob, 8.5f, bn);
+        s.rect(int(cx - 5), int(18 + bob), 10, 5, bn);
+        for (int k = 0; k < 5; k++)  // crown
+            s.poly({{cx - 9 + k * 4.f, 6 + bob}, {cx - 7 + k * 4.f, 0 + bob}, {cx - 5 + k * 4.f, 6 + bob}}, pal::gold);
+        s.rect(int(cx - 9), int(5 + bob), 18, 3, pal::gold);
+        s.set(int(cx), int(6 + bob), pal::red);
+        // staff
+        float sx = row == 1 ? cx - 17 : cx + 17;
+        s.line(sx, 10 + bob, sx, 46, pal::brown, 2);
+        s.circle(sx, 9 + bob, 3.5f, f == 0 ? pal::cyan : (f == 1 ? pal::pink : pal::purple));
+        s.line(cx + (row == 1 ? -10 : 10), 26 + bob, sx, 26 + bob, bn, 2);
+        if (!back) {
+            float lk = row == 1 ? -3 : (row == 2 ? 3 : 0);
+            s.circle(cx - 3.5f + lk, 13 + bob, 2.4f, pal::ink), s.circle(cx + 3.5f + lk, 13 + bob, 2.4f, pal::ink);
+            s.set(int(cx - 3.5f + lk), int(13 + bob), pal::red), s.set(int(cx + 3.5f + lk), int(13 + bob), pal::red);
+            for (int k = 0; k < 4; k++) s.vline(int(cx - 3 + k * 2 + lk), int(19 + bob), int(21 + bob), pal::ink);
+        }
+    }
+    autoshade(s, 0.25f, 0.75f);
+    s.outline(pal::ink);
+    c.draw(row == 1 && boss != 2 ? s.flippedH() : s, 2, 0);
+}
+
+}  // namespace
+
+bool drawCreature(const std::string& g, int i, Canvas& c) {
+    if (g == "knightWalk") return knightFrame(c, i / 8, i % 8, -1), true;
+    if (g == "knightAtk") return knightFrame(c, i / 6, -1, i % 6), true;
+    if (g == "spikehog") return spikehog(c, i), true;
+    if (g == "ghostL") return ghost(c, i, false), true;
+    if (g == "ghostR") return ghost(c, i, true), true;
+    if (g == "slimeL") return slime(c, i, false), true;
+    if (g == "slimeR") return slime(c, i, true), true;
+    if (g == "rockL") return rock(c, i, false), true;
+    if (g == "rockR") return rock(c, i, true), true;
+    if (g == "mushroomL") return mushroomWalker(c, i, false), true;
+    if (g == "mushroomR") return mushroomWalker(c, i, true), true;
+    if (g == "bat0") return bat(c, i, 0), true;
+    if (g == "bat1") return bat(c, i, 1), true;
+    if (g == "bat2") return bat(c, i, 2), true;
+    if (g == "rabbit1") return rabbit(c, i % 4, i / 4), true;
+    if (g == "carrotL") return carrotCompanion(c, i, false), true;
+    if (g == "carrotR") return carrotCompanion(c, i, true), true;
+    if (g == "plantyL") return plantyCompanion(c, i, false), true;
+    if (g == "plantyR") return plantyCompanion(c, i, true), true;
+    if (g == "alien") return alienSaucer(c, i % 3, i / 3), true;
+    if (g == "boss1") return bossFrame(c, 0, i % 3, i / 3), true;
+    if (g == "boss2") return bossFrame(c, 1, i % 3, i / 3), true;
+    if (g == "boss3") return bossFrame(c, 2, i % 3, i / 3), true;
+    return false;
+}
+
+}  // namespace atlasgen
