@@ -1,11 +1,134 @@
-// The step tests every mover asks before it moves.
+// The step tests every mover asks before it moves. Nothing moves by physics: a mover takes
+// its whole step when the test allows it, and none of it otherwise.
+#include "dungeon/dungeon.h"
+#include "effects/effects.h"
+#include "items/items.h"
 #include "player/player.h"
 
 namespace mw {
 
-bool checkplayermove(int) { return false; }
-bool checkNextMove(Rectangle, float, float, bool) { return false; }
-bool checknextmoveV2innerRec(Vector2, float, float) { return false; }
-bool checkMoveBlok(int) { return false; }
+namespace {
+xroom& currentRoom() { return level[static_cast<std::size_t>(roomNum)]; }
+bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
+
+Rectangle moved(Rectangle r, float dx, float dy) {
+    r.x += dx;
+    r.y += dy;
+    return r;
+}
+
+// The corners in the order top-left, top-right, bottom-right, bottom-left.
+bool anyCornerIn(Rectangle r, Rectangle area) {
+    return CheckCollisionPointRec(Vector2{r.x, r.y}, area) ||
+           CheckCollisionPointRec(Vector2{r.x + r.width, r.y}, area) ||
+           CheckCollisionPointRec(Vector2{r.x + r.width, r.y + r.height}, area) ||
+           CheckCollisionPointRec(Vector2{r.x, r.y + r.height}, area);
+}
+
+bool allCornersIn(Rectangle r, Rectangle area) {
+    return CheckCollisionPointRec(Vector2{r.x, r.y}, area) &&
+           CheckCollisionPointRec(Vector2{r.x + r.width, r.y}, area) &&
+           CheckCollisionPointRec(Vector2{r.x + r.width, r.y + r.height}, area) &&
+           CheckCollisionPointRec(Vector2{r.x, r.y + r.height}, area);
+}
+
+// A projectile or blade that runs into a barrel or a power-up block breaks it. An object that
+// is already broken this frame (switched off, waiting for the sweep) still blocks but cannot
+// be broken a second time, so it never drops two items or explodes twice.
+void smash(std::size_t i) {
+    xblok& obj = currentRoom().etc[i];
+    if (!obj.onoff) return;
+    if (obj.name == "oilbarrel") {
+        makeFX(4, obj.cnt);
+        currentRoom().etc[i].onoff = false;
+        playsound(10);
+        playsound(5);
+    } else if (obj.name == "powerupBlok") {
+        destroyPowerupBlok(static_cast<int>(i));
+        xblok& blok = currentRoom().etc[i];  // the drop may have grown the list
+        makeFX(3, blok.cnt);
+        blok.onoff = false;
+        playsound(6);
+    }
+}
+}  // namespace
+
+bool checkplayermove(int direc) {
+    if (!haveRoom()) return true;
+    Rectangle next = pl.crec;
+    switch (direc) {
+        case 1: next.y -= pl.vel; break;
+        case 2: next.x += pl.vel; break;
+        case 3: next.y += pl.vel; break;
+        case 4: next.x -= pl.vel; break;
+        default: break;
+    }
+    const xroom& room = currentRoom();
+    bool allowed = true;
+    // The corner test refuses a step that would just touch a wall's left or top edge.
+    for (const xblok& wall : room.walls) {
+        if (anyCornerIn(next, wall.rec) || CheckCollisionRecs(next, wall.rec)) allowed = false;
+    }
+    if (allowed) {
+        for (const xblok& b : room.movBloks)
+            if (CheckCollisionRecs(next, b.rec)) allowed = false;
+    }
+    if (allowed) {
+        for (const xblok& e : room.etc)
+            if (e.solid && CheckCollisionRecs(next, e.rec)) allowed = false;
+    }
+    if (allowed) {
+        for (const xblok& b : room.innerBloks)
+            if (b.solid && CheckCollisionRecs(next, b.crec)) allowed = false;
+    }
+    return allowed;
+}
+
+bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc) {
+    if (!haveRoom()) return false;
+    Rectangle next = moved(rec, velx, vely);
+    bool allowed = allCornersIn(next, levRecInner);
+    if (allowed) {
+        for (const xblok& b : currentRoom().movBloks)
+            if (CheckCollisionRecs(next, b.rec)) allowed = false;
+    }
+    if (allowed) {
+        // By index: breaking a power-up block may append its drop to the list.
+        for (std::size_t i = 0; i < currentRoom().etc.size(); ++i) {
+            const xblok& e = currentRoom().etc[i];
+            if (!e.solid || e.name == "turret" || !CheckCollisionRecs(next, e.rec)) continue;
+            allowed = false;
+            if (destroyEtc) smash(i);
+        }
+    }
+    if (allowed) {
+        for (const xblok& b : currentRoom().innerBloks)
+            if (b.solid && CheckCollisionRecs(next, b.crec)) allowed = false;
+    }
+    return allowed;
+}
+
+bool checknextmoveV2innerRec(Vector2 point, float velx, float vely) {
+    return CheckCollisionPointRec(Vector2{point.x + velx, point.y + vely}, levRecInner);
+}
+
+bool checkMoveBlok(int num) {
+    if (!haveRoom()) return false;
+    const xroom& room = currentRoom();
+    if (num < 0 || static_cast<std::size_t>(num) >= room.movBloks.size()) return false;
+    const xblok& blok = room.movBloks[static_cast<std::size_t>(num)];
+    Rectangle next = blok.rec;
+    if (blok.velX != 0) next.x += blok.velX;
+    if (blok.velY != 0) next.y += blok.velY;
+
+    if (CheckCollisionRecs(next, pl.crec)) return false;
+    if (room.movBloks.size() > 1) {
+        for (std::size_t i = 0; i < room.movBloks.size(); ++i)
+            if (i != static_cast<std::size_t>(num) && CheckCollisionRecs(next, room.movBloks[i].rec)) return false;
+    }
+    for (const xblok& b : room.innerBloks)
+        if (CheckCollisionRecs(next, b.crec)) return false;
+    return allCornersIn(next, levRecInner);
+}
 
 }  // namespace mw

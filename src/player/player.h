@@ -3,8 +3,11 @@
 // included at the end so that this header lists everything the knight owns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "audio/audio.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -64,7 +67,15 @@ inline xplayer pl{};
 
 // Rise and fade of the hit icon, the "revived" text and the bubbles under water.
 inline float hpHitY = 0, hpHitF = 0, reviveY = 0, reviveF = 0, waterY = 0;
+inline float waterF = 1;                      // opacity of the rising bubbles
+inline bool waterLR = false, waterUP = false;  // side of the second, smaller bubble
+inline Rectangle plVineRec{};                 // the vine strip from the room's top to the knight
 inline int32_t diedscrT = 0;
+
+// Plays one sound effect by its index; silent when there is no sound card or the index is missing.
+inline void playsound(std::size_t i) {
+    if (i < sfx.size()) PlaySound(sfx[i]);
+}
 
 // ---- Record, update and damage ----
 void makeplayer();
@@ -82,6 +93,8 @@ bool checkMoveBlok(int num);
 void drawPlayer();
 void drawPlayerInfo();
 Rectangle BlurRec(Rectangle rec, float dist);
+// The run clock as the HUD shows it: two digits each for minutes and seconds, "01:05".
+std::string clockText(int minutes, int seconds);
 
 }  // namespace mw
 

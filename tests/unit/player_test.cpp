@@ -1,0 +1,290 @@
+// The knight's record, its per-frame step and the damage rules.
+#include <gtest/gtest.h>
+
+#include "knightroom.h"
+
+using namespace mw;
+using knighttest::placeKnight;
+
+namespace {
+
+class Knight : public ::testing::Test {
+protected:
+    void SetUp() override { knighttest::freshWorld(); }
+    static int bloodMarks() {
+        int n = 0;
+        for (const xblok& b : level[0].etc) n += b.name == "playerblood";
+        return n;
+    }
+    static void frames_(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frames;
+            upplayer();
+        }
+    }
+};
+
+TEST_F(Knight, ANewRunStartsWithFiveHeartsAndBaseStats) {
+    EXPECT_EQ(pl.hp, 5);
+    EXPECT_EQ(pl.hpmax, 5);
+    EXPECT_FLOAT_EQ(pl.vel, 4);
+    EXPECT_EQ(pl.atkDMG, 1);
+    EXPECT_EQ(pl.coins, 0);
+    EXPECT_EQ(pl.armor, 0);
+    EXPECT_EQ(pl.direc, 0);
+    EXPECT_FLOAT_EQ(pl.cnt.x, cnt.x);
+    EXPECT_FLOAT_EQ(pl.cnt.y, cnt.y);
+    EXPECT_FLOAT_EQ(pl.img.x, knight[0].x);
+    EXPECT_FLOAT_EQ(pl.img.y, knight[0].y);
+    EXPECT_FLOAT_EQ(pl.orbimg1.x, orbitalanim.xl);
+    EXPECT_EQ(max.axe, 10);
+    EXPECT_EQ(max.coffee, 5);
+    EXPECT_EQ(max.armor, 3);
+    EXPECT_EQ(max.cake, 99);
+}
+
+TEST_F(Knight, RectanglesFollowTheCentre) {
+    pl = xplayer{};
+    makeplayer();
+    // Before the first re-centring the collision box sits where it was made.
+    EXPECT_FLOAT_EQ(pl.crec.x, cnt.x - 36 + 24);
+    EXPECT_FLOAT_EQ(pl.crec.y, cnt.y - 36 + 24);
+    placeKnight(700.5f, 300);
+    const struct {
+        const char* what;
+        Rectangle r;
+        float w, h;
+    } cases[] = {{"rec", pl.rec, 72, 72}, {"crec", pl.crec, 24, 36}, {"arec", pl.arec, 72, 72},
+                 {"atkrec", pl.atkrec, 72 + 32, 72 + 32}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(c.r.width, c.w) << c.what;
+        EXPECT_FLOAT_EQ(c.r.height, c.h) << c.what;
+        EXPECT_FLOAT_EQ(c.r.x + c.r.width / 2, 700.5f) << c.what;
+        EXPECT_FLOAT_EQ(c.r.y + c.r.height / 2, 300) << c.what;
+    }
+}
+
+TEST_F(Knight, NoHitLandsInTheFirstSevenSeconds) {
+    startdmgT = fps * 7;
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 5);
+    EXPECT_EQ(pl.hppause, 0);
+    EXPECT_EQ(bloodMarks(), 0) << "a swallowed hit leaves no trace";
+    startdmgT = 0;
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 4);
+    EXPECT_EQ(pl.hppause, fps * 2);
+    EXPECT_EQ(bloodMarks(), 1);
+    const xblok& blood = level[0].etc.back();
+    EXPECT_FLOAT_EQ(blood.fade, 0.5f);
+    EXPECT_TRUE(blood.onoff);
+    EXPECT_FLOAT_EQ(blood.rec.width, pl.rec.width);
+}
+
+TEST_F(Knight, ArmourTakesAWholeHitThenHeartsPay) {
+    pl.armor = 1;
+    pl.armorMax = 1;
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 5);
+    EXPECT_EQ(pl.armor, 0);
+    EXPECT_TRUE(pl.armorHit);
+    EXPECT_EQ(pl.hppause, fps * 2) << "an absorbed hit still grants invulnerability";
+    EXPECT_EQ(bloodMarks(), 0);
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 5) << "still invulnerable";
+    frames_(fps * 2 - 1);
+    EXPECT_EQ(pl.hppause, 1);
+    EXPECT_FALSE(pl.armorHit) << "the shield icon ends a frame before the invulnerability";
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 5);
+    frames_(1);
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 4);
+}
+
+TEST_F(Knight, DamageByKindOfHit) {
+    enProj.resize(3);
+    enProj[2].dmg = 3;
+    const struct {
+        int num, type, hpAfter;
+    } cases[] = {{2, 1, 2}, {0, 2, 4}, {0, 3, 5}, {0, 0, 5}};
+    for (const auto& c : cases) {
+        pl.hp = 5;
+        pl.hppause = 0;
+        hitPL(c.num, c.type);
+        EXPECT_EQ(pl.hp, c.hpAfter) << "type " << c.type;
+        EXPECT_EQ(pl.hppause, fps * 2) << "every landed hit flashes, type " << c.type;
+    }
+}
+
+TEST_F(Knight, PeaceSwallowsHits) {
+    pl.peaceT = 10;
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 5);
+    EXPECT_EQ(pl.hppause, 0);
+}
+
+TEST_F(Knight, InvincibleKnightFlashesAndBleedsButNeverDies) {
+    invincible = true;
+    pl.hp = 1;
+    for (int i = 0; i < 3; ++i) {
+        pl.hppause = 0;
+        hitPL(0, 2);
+        EXPECT_EQ(pl.hppause, fps * 2);
+    }
+    EXPECT_EQ(pl.hp, 1);
+    EXPECT_FALSE(died);
+    EXPECT_FALSE(mw::pause);
+    EXPECT_EQ(bloodMarks(), 3);
+}
+
+TEST_F(Knight, MedikitRevivesOnceThenTheRunEnds) {
+    mods.medikit = true;
+    pl.hp = 1;
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, pl.hpmax);
+    EXPECT_TRUE(pl.revived);
+    EXPECT_EQ(pl.hppause, fps * 3) << "three seconds after a revival, not two";
+    EXPECT_FLOAT_EQ(reviveF, 1);
+    EXPECT_FALSE(mods.medikit);
+    EXPECT_FALSE(died);
+
+    pl.hp = 1;
+    pl.hppause = 0;
+    hitPL(0, 2);
+    EXPECT_EQ(pl.hp, 0);
+    EXPECT_TRUE(died);
+    EXPECT_TRUE(mw::pause);
+    EXPECT_EQ(diedscrT, fps * 3);
+    EXPECT_FLOAT_EQ(diedRec.width, bsU2);
+    EXPECT_FLOAT_EQ(diedRec.x + diedRec.width / 2, cnt.x);
+}
+
+TEST_F(Knight, ABigHitNeverLeavesNegativeHearts) {
+    enProj.resize(1);
+    enProj[0].dmg = 9;
+    hitPL(0, 1);
+    EXPECT_EQ(pl.hp, 0);
+    EXPECT_TRUE(died);
+}
+
+TEST_F(Knight, PoisonCostsTwoHeartsThreeSecondsApart) {
+    pl.poison = true;
+    pl.poisonCount = 2;
+    pl.poisonT = fps * 3;
+    frames_(fps * 3 - 1);
+    EXPECT_EQ(pl.hp, 5);
+    frames_(1);
+    EXPECT_EQ(pl.hp, 4);
+    // The second tick comes three seconds later; invulnerability from the first ran out by then.
+    frames_(fps * 3 - 1);
+    EXPECT_EQ(pl.hp, 4);
+    frames_(1);
+    EXPECT_EQ(pl.hp, 3);
+    EXPECT_FALSE(pl.poison);
+    frames_(fps * 6);
+    EXPECT_EQ(pl.hp, 3);
+}
+
+TEST_F(Knight, APoisonTickDuringInvulnerabilityIsLost) {
+    pl.poison = true;
+    pl.poisonCount = 2;
+    pl.poisonT = fps * 3;
+    frames_(fps * 2);
+    hitPL(0, 2);  // something else hits; two seconds of invulnerability cover the first tick
+    EXPECT_EQ(pl.hp, 4);
+    frames_(fps * 1);
+    EXPECT_EQ(pl.hp, 4) << "the first tick fell into the invulnerability";
+    EXPECT_EQ(pl.poisonCount, 1);
+    frames_(fps * 3);
+    EXPECT_EQ(pl.hp, 3);
+    EXPECT_FALSE(pl.poison);
+}
+
+TEST_F(Knight, UnderWaterOneHeartEveryThreeSecondsSurfacingResets) {
+    mods.flood = true;
+    floodRec = Rectangle{0, 0, scrWF32, scrHF32};  // the whole screen under water
+    frames_(fps * 3 - 1);
+    EXPECT_TRUE(pl.underWater);
+    EXPECT_EQ(pl.hp, 5);
+    // One breath of air starts the count again.
+    floodRec.y = scrHF32 + bsU;
+    frames_(1);
+    EXPECT_FALSE(pl.underWater);
+    EXPECT_EQ(pl.waterT, 0);
+    floodRec.y = 0;
+    frames_(fps * 3 - 1);
+    EXPECT_EQ(pl.hp, 5);
+    frames_(1);
+    EXPECT_EQ(pl.hp, 4);
+    EXPECT_EQ(pl.waterT, 0);
+}
+
+TEST_F(Knight, SwingEndsAfterItsTimeAndShowsWalkFrameAgain) {
+    pl.atk = true;
+    pl.atkTimer = fps / 3;
+    pl.img.x = pl.imgAtkX;
+    frames_(fps / 3 - 2);
+    EXPECT_TRUE(pl.atk);
+    EXPECT_GE(pl.img.x, pl.imgAtkX);
+    EXPECT_LT(pl.img.x, pl.imgAtkX + pl.sizImg * pl.framesAtk) << "attack frames stay on their strip";
+    frames_(1);
+    EXPECT_FALSE(pl.atk);
+    EXPECT_FLOAT_EQ(pl.img.x, pl.imgWalkX);
+    EXPECT_EQ(pl.atkTimer, 1);
+}
+
+TEST_F(Knight, FacingRowAndWalkCycle) {
+    const struct {
+        int direc;
+        std::size_t row;
+    } rows[] = {{1, 1}, {2, 0}, {3, 3}, {4, 2}};
+    for (const auto& r : rows) {
+        pl.direc = r.direc;
+        frames_(1);
+        EXPECT_FLOAT_EQ(pl.img.y, knight[r.row].y) << "direction " << r.direc;
+    }
+    // Walking: one frame every fourth frame, wrapping after the eighth.
+    pl.move = true;
+    frames = 0;
+    pl.img.x = pl.imgWalkX;
+    std::vector<float> seen;
+    for (int i = 0; i < 4 * 9; ++i) {
+        ++frames;
+        upplayer();
+        if (frames % 4 == 0) seen.push_back(pl.img.x);
+    }
+    ASSERT_EQ(seen.size(), 9u);
+    EXPECT_FLOAT_EQ(seen[0], pl.imgWalkX + pl.sizImg);
+    EXPECT_FLOAT_EQ(seen[6], pl.imgWalkX + 7 * pl.sizImg);
+    EXPECT_FLOAT_EQ(seen[7], pl.imgWalkX) << "wraps after the last walk frame";
+    // Standing still shows the first walk frame.
+    pl.move = false;
+    frames_(1);
+    EXPECT_FLOAT_EQ(pl.img.x, pl.imgWalkX);
+}
+
+TEST_F(Knight, SlideCarriesTheKnightUntilAWallOrItsTimeRunsOut) {
+    pl.slide = true;
+    pl.slideT = fps / 2;
+    pl.slideDIR = 2;
+    const float x0 = pl.cnt.x;
+    frames_(5);
+    EXPECT_FLOAT_EQ(pl.cnt.x, x0 + 5 * 2 * pl.vel);
+    EXPECT_FLOAT_EQ(pl.crec.x + pl.crec.width / 2, pl.cnt.x) << "rectangles follow the slide";
+    frames_(fps / 2 - 5);
+    EXPECT_FALSE(pl.slide);
+    const float x1 = pl.cnt.x;
+    frames_(3);
+    EXPECT_FLOAT_EQ(pl.cnt.x, x1);
+
+    // Against a block the slide runs out in place.
+    level[0].innerBloks.push_back(knighttest::blok({pl.crec.x + pl.crec.width + 1, pl.crec.y, 40, 40}));
+    pl.slide = true;
+    pl.slideT = fps / 2;
+    frames_(fps / 2);
+    EXPECT_FLOAT_EQ(pl.cnt.x, x1);
+    EXPECT_FALSE(pl.slide);
+}
+
+}  // namespace
