@@ -288,3 +288,141 @@ TEST_F(Knight, SlideCarriesTheKnightUntilAWallOrItsTimeRunsOut) {
 }
 
 }  // namespace
+
+// ---- Drawing the knight and the HUD: state the drawing advances, and what the HUD shows ----
+namespace {
+
+class Hud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mwtest::openWindow();
+        knighttest::freshWorld();
+        if (imgs.id == 0) imgs = LoadTexture("img/imgs.png");
+        target = LoadRenderTexture(scrW, scrH);
+    }
+    void TearDown() override { UnloadRenderTexture(target); }
+
+    // Draws one frame of the given function in world coordinates (the camera is not needed:
+    // without it world and screen coordinates are the same) and keeps the picture.
+    template <typename F>
+    void drawFrame(F draw) {
+        BeginTextureMode(target);
+        ClearBackground(BLACK);
+        draw();
+        EndTextureMode();
+    }
+    Color pixel(float x, float y) {
+        Image shot = LoadImageFromTexture(target.texture);
+        ImageFlipVertical(&shot);
+        Color c = GetImageColor(shot, static_cast<int>(x), static_cast<int>(y));
+        UnloadImage(shot);
+        return c;
+    }
+    RenderTexture2D target{};
+};
+
+TEST_F(Hud, ClockShowsTwoDigitMinutesAndSeconds) {
+    const struct {
+        int m, s;
+        const char* text;
+    } cases[] = {{1, 5, "01:05"}, {0, 0, "00:00"}, {12, 59, "12:59"}, {0, 10, "00:10"}};
+    for (const auto& c : cases) EXPECT_EQ(clockText(c.m, c.s), c.text);
+}
+
+TEST_F(Hud, HeartsAreRedOverGreySlotsAndGreenWhilePoisoned) {
+    if (imgs.id == 0) GTEST_SKIP() << "no atlas in the run folder";
+    pl.hpmax = 5;
+    pl.hp = 3;
+    const float x0 = levX + levW + bsU / 2, icon = 1.5f * bsU, top = levY + bsU2 + bsU / 2;
+    auto heartCentre = [&](int i) { return Vector2{x0 + icon / 2, top + icon * static_cast<float>(i) + icon / 2}; };
+    drawFrame(drawPlayerInfo);
+    for (int i = 0; i < 5; ++i) {
+        Color c = pixel(heartCentre(i).x, heartCentre(i).y);
+        if (i < 3) {
+            EXPECT_GT(c.r, 150) << "heart " << i;
+            EXPECT_LT(c.g, 80) << "heart " << i;
+        } else {
+            EXPECT_GT(c.r, 20) << "empty slot " << i << " is visible";
+            EXPECT_LT(c.r, 120) << "empty slot " << i << " is grey";
+            EXPECT_NEAR(c.r, c.g, 12) << "empty slot " << i << " is grey";
+        }
+    }
+    pl.poison = true;
+    drawFrame(drawPlayerInfo);
+    Color c = pixel(heartCentre(0).x, heartCentre(0).y);
+    EXPECT_GT(c.g, 120);
+    EXPECT_LT(c.r, 80);
+    Color below = pixel(heartCentre(5).x, heartCentre(5).y + bsU / 2);
+    EXPECT_LT(below.r + below.g + below.b, 30) << "no armour, nothing below the hearts";
+}
+
+TEST_F(Hud, CoinTurnsThroughFiveFramesOneStepEverySixFrames) {
+    coin.x = atlascat::coinStart.x;
+    std::vector<float> xs;
+    for (frames = 1; frames <= 6 * 6; ++frames) {
+        drawFrame(drawPlayerInfo);
+        if (frames % 6 == 0) xs.push_back(coin.x);
+    }
+    const float x = atlascat::coinStart.x;
+    const std::vector<float> want{x + 16, x + 32, x + 48, x + 64, x, x + 16};
+    EXPECT_EQ(xs, want);
+}
+
+TEST_F(Hud, SaleTextsRiseFadeAndGo) {
+    txtSoldlist.push_back(xtxt{"fish max", "extra sold", 100, 500, 1, WHITE, true});
+    txtSoldlist.push_back(xtxt{"dead", "", 100, 500, 0.5f, WHITE, false});
+    drawFrame(drawPlayerInfo);
+    ASSERT_EQ(txtSoldlist.size(), 1u) << "switched-off texts are swept";
+    EXPECT_EQ(txtSoldlist[0].y, 499);
+    int frame = 1;
+    while (!txtSoldlist.empty() && frame < 300) {
+        drawFrame(drawPlayerInfo);
+        ++frame;
+    }
+    EXPECT_GE(frame, 100);
+    EXPECT_LE(frame, 102) << "gone after about 100 frames at 0.01 a frame";
+}
+
+TEST_F(Hud, HitIconRisesAndFadesWithinTwentyFrames) {
+    pl.hp = 5;
+    hitPL(0, 2);
+    for (int i = 0; i < 20; ++i) drawFrame(drawPlayer);
+    EXPECT_FLOAT_EQ(hpHitY, 40);
+    EXPECT_LE(hpHitF, 0.0001f);
+    EXPECT_GT(pl.hppause, 0) << "the knight still flashes after the icon has gone";
+}
+
+TEST_F(Hud, VineReachesFromTheRoomTopToTheKnight) {
+    pl.escape = true;
+    drawFrame(drawPlayer);
+    EXPECT_FLOAT_EQ(plVineRec.y, levRec.y);
+    EXPECT_FLOAT_EQ(plVineRec.height, pl.rec.y - levRec.y);
+    EXPECT_FLOAT_EQ(plVineRec.x + plVineRec.width / 2, pl.cnt.x);
+}
+
+TEST_F(Hud, OrbitalsCircleTheKnightAndReappearBesideItAfterARoomChange) {
+    mods.orbital = true;
+    mods.orbitalN = 2;
+    roomChanged = true;
+    drawFrame(drawPlayer);
+    EXPECT_FLOAT_EQ(pl.orbital1.x, pl.cnt.x + bsU4);
+    EXPECT_FLOAT_EQ(pl.orbital1.y, pl.cnt.y + bsU4);
+    EXPECT_FLOAT_EQ(pl.orbital2.x, pl.cnt.x - bsU7);
+    EXPECT_FLOAT_EQ(pl.orbital2.y, pl.cnt.y - bsU7);
+    EXPECT_FLOAT_EQ(pl.orbrec1.width, 1.5f * bsU);
+    EXPECT_FLOAT_EQ(pl.orbrec1.x + pl.orbrec1.width / 2, pl.orbital1.x);
+
+    roomChanged = false;
+    pl.angle = 0;
+    for (int i = 0; i < 200; ++i) drawFrame(drawPlayer);
+    // Both stay near the knight, each within its radius plus one pull step on each axis.
+    EXPECT_LE(absdiff(pl.orbital1.x, pl.cnt.x), bsU4 + bsU);
+    EXPECT_LE(absdiff(pl.orbital2.y, pl.cnt.y), bsU7 + bsU);
+    // The shared angle settles: the first orbital then turns about 6.07 degrees a frame.
+    const float before = pl.angle;
+    drawFrame(drawPlayer);
+    EXPECT_NEAR(pl.angle, before, 0.01f);
+    EXPECT_NEAR(before, 6.07f, 0.05f);
+}
+
+}  // namespace
