@@ -223,20 +223,21 @@ Mono tom(double f) {
 
 // ---------- the mixer ----------
 
-// Two buses (dry and reverb send), each a stereo ring of the track's exact length: anything that
-// rings past the end is folded onto the start, which is what makes the loop seamless.
+// Three buses (dry, reverb send, echo send), each a stereo ring of the track's exact length:
+// anything that rings past the end is folded onto the start, which is what makes the loop
+// seamless.
 struct Mix {
     double stepSec;
     size_t length;
-    Stereo dry, send;
+    Stereo dry, send, echo;
     Mix(double bpm, int bars) : stepSec(60.0 / bpm / 4.0) {
         length = (size_t)std::lround(bars * 16 * stepSec * SR);
-        dry.l.assign(length, 0.f);
-        dry.r.assign(length, 0.f);
-        send.l.assign(length, 0.f);
-        send.r.assign(length, 0.f);
+        for (Stereo* b : {&dry, &send, &echo}) {
+            b->l.assign(length, 0.f);
+            b->r.assign(length, 0.f);
+        }
     }
-    void add(const Mono& m, double step, double gain, double pan, double sendAmount) {
+    void add(const Mono& m, double step, double gain, double pan, double sendAmount, double echoAmount = 0) {
         size_t at = (size_t)std::lround(step * stepSec * SR) % length;
         double gl = gain * std::sqrt(0.5 * (1.0 - pan)), gr = gain * std::sqrt(0.5 * (1.0 + pan));
         for (size_t i = 0; i < m.size(); ++i) {
@@ -245,23 +246,36 @@ struct Mix {
             dry.r[j] += (float)(m[i] * gr);
             send.l[j] += (float)(m[i] * gl * sendAmount);
             send.r[j] += (float)(m[i] * gr * sendAmount);
+            echo.l[j] += (float)(m[i] * gl * echoAmount);
+            echo.r[j] += (float)(m[i] * gr * echoAmount);
         }
     }
     void notes(const std::vector<Note>& ns, const Instrument& inst, double gateFrac, double gain, double pan,
-               double sendAmount) {
-        for (const Note& n : ns) add(inst(mtof(n.midi), n.len * stepSec * gateFrac, n.vel), n.step, gain, pan, sendAmount);
+               double sendAmount, double echoAmount = 0) {
+        for (const Note& n : ns)
+            add(inst(mtof(n.midi), n.len * stepSec * gateFrac, n.vel), n.step, gain, pan, sendAmount, echoAmount);
     }
-    // Runs the reverb over the send bus twice round the ring, keeping the second lap: its tail
-    // from the end of the track is then already ringing at the start.
+    // Runs the effects twice round the ring, keeping the second lap: the tails from the end of
+    // the track are then already sounding at the start.
     Stereo finish(double wet) {
         Reverb rl(0.82, 0.35, 0), rr(0.82, 0.35, 23);
+        // A ping-pong echo: a dotted eighth on the left, a quarter on the right, feeding across.
+        const size_t dl = (size_t)std::lround(3 * stepSec * SR), dr = (size_t)std::lround(4 * stepSec * SR);
+        std::vector<float> el(dl, 0.f), er(dr, 0.f);
+        size_t il = 0, ir = 0;
+        OnePole darkL, darkR;
         Stereo out = dry;
         for (int lap = 0; lap < 2; ++lap)
             for (size_t i = 0; i < length; ++i) {
                 double yl = rl.run(send.l[i]), yr = rr.run(send.r[i]);
+                double outL = el[il], outR = er[ir];
+                el[il] = (float)(darkL.run(echo.l[i] + 0.45 * outR, 3500));
+                er[ir] = (float)(darkR.run(echo.r[i] + 0.45 * outL, 3500));
+                il = (il + 1) % dl;
+                ir = (ir + 1) % dr;
                 if (lap == 1) {
-                    out.l[i] += (float)(wet * yl);
-                    out.r[i] += (float)(wet * yr);
+                    out.l[i] += (float)(wet * yl + outL);
+                    out.r[i] += (float)(wet * yr + outR);
                 }
             }
         double peak = 0;
@@ -375,10 +389,14 @@ Stereo renderSong(const Song& song) {
             }
         }
     }
-    mix.notes(lead, song.lead, 0.92, song.leadGain, -0.05, 0.3);
-    mix.notes(second, song.second, 0.9, song.secondGain, 0.35, 0.45);
+    mix.notes(lead, song.lead, 0.92, song.leadGain, -0.05, 0.3, 0.22);
+    mix.notes(second, song.second, 0.9, song.secondGain, 0.35, 0.45, 0.15);
     mix.notes(bassNotes, bass, 0.85, 0.55, 0.0, 0.05);
-    mix.notes(padNotes, pad, 1.0, 0.16, 0.0, 0.5);
+    // The pad's three chord tones spread across the stereo field.
+    for (size_t k = 0; k < padNotes.size(); ++k) {
+        const Note& n = padNotes[k];
+        mix.add(pad(mtof(n.midi), n.len * mix.stepSec, n.vel), n.step, 0.16, (double)(k % 3) * 0.5 - 0.5, 0.5);
+    }
     mix.notes(arpNotes, pluck, 0.8, 0.13, -0.4, 0.35);
     return mix.finish(0.35);
 }
