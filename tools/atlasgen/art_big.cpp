@@ -1,5 +1,6 @@
 // Large pictures: statues, marks, clouds, patterns, the night light, the shop and the three cards.
 #include <cmath>
+#include <map>
 
 #include "art.h"
 #include "font.h"
@@ -165,13 +166,13 @@ void pattern(Canvas& c, int v) {
 // ---- Footprints (tinted green): two boot prints heading up ------------------------------------
 void footprints(Canvas& c) {
     auto boot = [&](float x, float y) {
-        c.ellipse(x, y, 6, 9, ng(3));
-        c.ellipse(x, y + 15, 5, 5.5f, ng(3));
-        for (int k = 0; k < 3; k++) c.hline(int(x - 4), int(x + 4), int(y - 4 + k * 4), ng(2));
-        c.hline(int(x - 3), int(x + 3), int(y + 15), ng(2));
+        c.ellipse(x, y, 8, 12, ng(3));
+        c.ellipse(x, y + 19, 6.5f, 6, ng(3));
+        for (int k = 0; k < 4; k++) c.hline(int(x - 5), int(x + 5), int(y - 6 + k * 4), ng(2));
+        c.hline(int(x - 4), int(x + 4), int(y + 18), ng(2)), c.hline(int(x - 4), int(x + 4), int(y + 21), ng(2));
     };
-    boot(22, 36);
-    boot(42, 16);
+    boot(20, 32);
+    boot(44, 14);
     c.outline(pal::inkSoft);
 }
 
@@ -294,10 +295,39 @@ void shop(Canvas& c) {
 
 // ---- Cards -----------------------------------------------------------------------------------------
 
-// Big stone letters from the 5x7 font: bevelled blocks, moss along their tops.
-void stoneText(Canvas& c, const std::string& s, int x, int y, int scale, int seed) {
+// The title's own bold letters, 8 by 10 with strokes two wide.
+const std::vector<std::string>& titleGlyph(char ch) {
+    static const std::map<char, std::vector<std::string>> g = {
+        {'M', {"##....##", "###..###", "########", "##.##.##", "##....##", "##....##", "##....##", "##....##",
+               "##....##", "##....##"}},
+        {'O', {".######.", "########", "##....##", "##....##", "##....##", "##....##", "##....##", "##....##",
+               "########", ".######."}},
+        {'S', {".#######", "########", "##......", "##......", "#######.", ".#######", "......##", "......##",
+               "########", "#######."}},
+        {'W', {"##....##", "##....##", "##....##", "##....##", "##.##.##", "##.##.##", "########", "########",
+               ".##..##.", ".##..##."}},
+        {'I', {"########", "########", "...##...", "...##...", "...##...", "...##...", "...##...", "...##...",
+               "########", "########"}},
+        {'C', {".#######", "########", "##......", "##......", "##......", "##......", "##......", "##......",
+               "########", ".#######"}},
+        {'K', {"##....##", "##...###", "##..###.", "##.###..", "#####...", "#####...", "##.###..", "##..###.",
+               "##...###", "##....##"}},
+    };
+    return g.at(ch);
+}
+
+// Big stone letters: bevelled, speckled, with moss along their tops.
+void stoneText(Canvas& c, const std::string& s, int x, int y, int scale, int gap, int seed) {
     Canvas t(c.w, c.h);
-    drawText(t, s, x, y, rgb(176, 176, 168), scale);
+    int cx = x;
+    for (char ch : s) {
+        Canvas big(8 * scale, 10 * scale);
+        for (int j = 0; j < 10; j++)
+            for (int i = 0; i < 8; i++)
+                if (titleGlyph(ch)[j][i] == '#') big.rect(i * scale, j * scale, scale, scale, pal::white);
+        t.draw(big, cx, y);
+        cx += 8 * scale + gap;
+    }
     Canvas shaded = t;
     for (int yy = 0; yy < c.h; yy++)
         for (int xx = 0; xx < c.w; xx++) {
@@ -306,17 +336,18 @@ void stoneText(Canvas& c, const std::string& s, int x, int y, int scale, int see
             Color base = grey(150 + int(60 * n));
             if (!t.solid(xx - 3, yy) || !t.solid(xx, yy - 3)) base = lighter(base, 0.35f);
             if (!t.solid(xx + 3, yy) || !t.solid(xx, yy + 3)) base = darker(base, 0.7f);
+            if (hashf(xx, yy, seed) < 0.04f) base = darker(base, 0.8f);
             shaded.set(xx, yy, base);
         }
     Rng r(seed);
     for (int xx = 0; xx < c.w; xx++)
         for (int yy = 1; yy < c.h; yy++)
             if (t.solid(xx, yy) && !t.solid(xx, yy - 1)) {
-                int depth = 2 + int(4 * noise(xx / 5.f, 3, seed));
+                int depth = 2 + int(5 * noise(xx / 5.f, 3, seed));
                 for (int k = 0; k < depth; k++)
                     if (t.solid(xx, yy + k)) shaded.set(xx, yy + k, k < depth - 1 ? pal::green : pal::greenDark);
-                if (r.f() < 0.08f) {  // a drip
-                    int len = r.i(3, 10);
+                if (r.f() < 0.06f) {  // a drip
+                    int len = r.i(3, 12);
                     for (int k = 0; k < len; k++)
                         if (t.solid(xx, yy + depth + k)) shaded.set(xx, yy + depth + k, pal::moss);
                 }
@@ -360,14 +391,18 @@ void titleCard(Canvas& c) {  // etc 54: MOSSWICK
             if (y % 7 == 0) c.ellipse(xx + 3.f, float(y), 2.5f, 1.5f, pal::green);
         }
     }
-    // The crossed sword behind the word.
-    sword(c, W / 2.f, 54, 190, 5);
-    stoneText(c, "MOSSWICK", (W - textWidth("MOSSWICK", 11) + 11) / 2, 92, 11, 21);
-    // A line of small lettering in the game's own style: a knight's run of six levels.
+    // The word, and a sword laid beneath it.
+    stoneText(c, "MOSSWICK", (W - (8 * 56 + 7 * 10)) / 2, 54, 7, 10, 21);
+    Canvas sw(W, H);
+    sword(sw, W / 2.f, H / 2.f - 100, 200, 5);
+    sw = sw.rotated(-90);
+    sw.outline(pal::ink);
+    c.draw(sw, 0, 200 - H / 2);
+    // Six gems for the six levels of a run, the last one the boss's.
     for (int k = 0; k < 6; k++) {
-        float x = W / 2.f - 75 + k * 30;
-        c.poly({{x, 236}, {x + 8, 228}, {x + 16, 236}, {x + 8, 244}}, k == 5 ? pal::red : pal::gold);
-        c.poly({{x + 3, 236}, {x + 8, 231}, {x + 13, 236}, {x + 8, 241}}, k == 5 ? pal::pink : pal::yellow);
+        float x = W / 2.f - 88 + k * 30;
+        c.poly({{x, 246}, {x + 8, 238}, {x + 16, 246}, {x + 8, 254}}, k == 5 ? pal::red : pal::gold);
+        c.poly({{x + 3, 246}, {x + 8, 241}, {x + 13, 246}, {x + 8, 251}}, k == 5 ? pal::pink : pal::yellow);
     }
     // Moss along the bottom edge.
     for (int x = 10; x < W - 10; x++) {
@@ -462,7 +497,10 @@ void logoCrest(Canvas& c) {  // etc 55, the second card and the end picture: hel
     c.poly({{cx - 100, 262}, {cx + 100, 262}, {cx + 110, 290}, {cx - 110, 290}}, pal::red);
     c.poly({{cx - 110, 268}, {cx - 130, 284}, {cx - 110, 296}}, pal::redDark);
     c.poly({{cx + 110, 268}, {cx + 130, 284}, {cx + 110, 296}}, pal::redDark);
-    drawText(c, "VICTORIA", int(cx) - textWidth("VICTORIA", 2) / 2, 269, pal::yellow, 2);
+    for (int k = 0; k < 5; k++) {
+        float x = cx - 48 + k * 24;
+        c.poly({{x, 276}, {x + 6, 270}, {x + 12, 276}, {x + 6, 282}}, pal::yellow);
+    }
     (void)cy;
 }
 

@@ -247,13 +247,12 @@ void mushroomWalker(Canvas& c, int f, bool right) {  // 14 frames per facing
     s.hline(3, 28, int(15 - bob), pal::redDark);
     s.circle(9, 8 - bob, 2.2f, pal::white), s.circle(19, 6 - bob, 2.6f, pal::white), s.circle(24, 11 - bob, 1.6f, pal::white);
     s.circle(14, 11 - bob, 1.4f, pal::white);
-    s.rect(12, int(20 - bob), 2, 3, pal::ink), s.rect(18, int(20 - bob), 2, 3, pal::ink);
-    s.hline(14, 17, int(25 - bob), pal::brownDark);
+    // Drawn facing right; the left strip is the mirror image.
+    s.rect(14, int(20 - bob), 2, 3, pal::ink), s.rect(19, int(20 - bob), 2, 3, pal::ink);
+    s.hline(16, 19, int(25 - bob), pal::brownDark);
     autoshade(s, 0.2f, 0.8f);
     s.outline(pal::ink);
-    Canvas o = right ? s.flippedH() : s;
-    if (!right) o = o;  // left strip faces left: eyes toward the left already sit left of centre
-    c.draw(o, 0, 0);
+    c.draw(right ? s : s.flippedH(), 0, 0);
 }
 
 void bat(Canvas& c, int f, int v) {  // 4 frames: wings up, level, down, level
@@ -319,7 +318,7 @@ void carrotCompanion(Canvas& c, int f, bool right) {  // 6 frames per facing
     for (int k = 0; k < 3; k++) s.hline(14 + k, 20 - k, int(18 + k * 5 - bob), darker(pal::orange, 0.8f));
     for (int k = 0; k < 3; k++) {
         float a = -kPi / 2 + (k - 1) * 0.5f + 0.1f * std::sin(ph + k);
-        s.ellipse(19 + std::cos(a) * 6, 7 - bob + std::sin(a) * 5, 2.5f, 5, k == 1 ? pal::green : pal::greenDark);
+        s.ellipse(19 + std::cos(a) * 5, 10 - bob + std::sin(a) * 4, 2.5f, 5, k == 1 ? pal::green : pal::greenDark);
     }
     eyes(s, 22, 17 - bob, 3, 1, 2);
     s.line(20, 22 - bob, 24, 22 - bob, pal::ink);

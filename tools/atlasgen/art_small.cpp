@@ -30,9 +30,10 @@ void heart(Canvas& c) {  // tinted red, green or grey by the HUD
 }
 
 void axe(Canvas& c) {  // tinted sky blue; also the spinning axe projectile
-    c.line(2.5f, 12.5f, 9, 4, ng(1), 2);
-    c.poly({{6, 2}, {10, 0.5f}, {13.5f, 4}, {12, 9}, {8.5f, 5.5f}}, ng(3));
-    c.line(10, 1.5f, 13, 5, ng(4));
+    c.line(2.5f, 12.5f, 10.5f, 1.5f, ng(1), 2);
+    c.poly({{7.5f, 6}, {9.5f, 2}, {13.5f, 2.5f}, {13.5f, 8.5f}, {11, 9}}, ng(3));
+    c.line(13, 3, 13, 8, ng(4));
+    c.set(10, 1, ng(2)), c.set(11, 0, ng(2));
     finish(c, true);
 }
 
@@ -54,16 +55,21 @@ void bounceBall(Canvas& c) {  // tinted yellow
 }
 
 void vine(Canvas& c) {  // tinted dark green; tiled top to bottom for the escape vine
+    auto stemX = [&](float y) { return 8 + 2.5f * std::sin(y * 2 * kPi / c.h); };
+    auto leaf = [&](float y, float dir) {
+        float x = stemX(y);
+        c.line(x, y, x + dir * 3, y - 1, ng(2));
+        c.ellipse(x + dir * 4.5f, y - 1.5f, 2.6f, 1.8f, ng(4));
+        c.set(int(x + dir * 4.5f), int(y - 1.5f), ng(3));
+    };
+    leaf(4, 1), leaf(8.5f, -1), leaf(12.5f, 1), leaf(16.5f, -1);
     for (int y = 0; y < c.h; y++) {
-        float x = 8 + 2.2f * std::sin(y * 2 * kPi / c.h);
+        float x = stemX(y + 0.5f);
         c.set(int(x), y, ng(2)), c.set(int(x) + 1, y, ng(3));
     }
-    auto leaf = [&](float x, float y, float dir) {
-        c.ellipse(x + dir * 3, y, 2.6f, 1.6f, ng(4));
-        c.set(int(x + dir * 2), int(y), ng(2));
-    };
-    leaf(9, 3, 1), leaf(7, 7, -1), leaf(9, 11, 1), leaf(7, 14.5f, -1);
-    autoshade(c);
+    for (int y = 0; y < c.h; y++)  // a curl of tendril
+        if (y % 8 == 2) c.set(int(stemX(float(y))) - 2, y, ng(2)), c.set(int(stemX(float(y))) - 3, y - 1, ng(2));
+    c.outline(pal::inkSoft);
 }
 
 void key(Canvas& c) {
@@ -328,11 +334,13 @@ void healthRing(Canvas& c) {
 }
 
 void shield(Canvas& c, bool neutral) {  // armour; the HUD tints it cyan or grey
-    Color body = neutral ? ng(3) : pal::steel, edge = neutral ? ng(4) : pal::steelLight;
-    c.poly({{1.5f, 1.5f}, {14.5f, 1.5f}, {14.5f, 8}, {8, 15}, {1.5f, 8}}, body);
-    c.poly({{8, 3}, {13, 3}, {13, 8}, {8, 13.2f}}, neutral ? ng(2) : pal::steelDark);
-    c.hline(2, 14, 2, edge);
-    finish(c, neutral);
+    Color body = neutral ? ng(3) : pal::steel, rim = neutral ? ng(4) : pal::steelLight,
+          band = neutral ? ng(2) : pal::steelDark;
+    c.poly({{1.5f, 1.5f}, {14.5f, 1.5f}, {14.5f, 7.5f}, {8, 15}, {1.5f, 7.5f}}, rim);
+    c.poly({{3, 3}, {13, 3}, {13, 7.5f}, {8, 13}, {3, 7.5f}}, body);
+    c.rect(7, 3, 2, 10, band), c.rect(3, 6, 10, 2, band);
+    c.circle(8, 7, 1.6f, rim);
+    finish(c, true);
 }
 
 void anchor(Canvas& c) {  // white item, tinted cyan over anchored enemies
@@ -467,11 +475,14 @@ void bonusIcon(Canvas& c) {  // the bonus stage: a coin over a brick ledge
     c.set(2, 2, pal::white), c.set(15, 4, pal::white), c.set(14, 1, pal::yellow);
 }
 
-void exitStairs(Canvas& c) {  // tinted brown: a hatch with stairs going down
+void exitStairs(Canvas& c) {  // tinted brown: an open hatch with steps going down into the dark
     c.rect(0, 0, 14, 14, ng(3));
-    c.rect(2, 2, 10, 10, ng(0));
-    for (int k = 0; k < 4; k++) c.rect(2 + k * 2, 2 + k * 3, 10 - k * 2, 2, ng(2 + (k % 2)));
     c.hline(0, 13, 0, ng(4)), c.vline(0, 0, 13, ng(4));
+    c.hline(0, 13, 13, ng(1)), c.vline(13, 0, 13, ng(1));
+    c.rect(2, 2, 10, 10, pal::inkSoft);
+    c.rect(3, 10, 8, 2, ng(4));
+    c.rect(4, 7, 6, 2, ng(3));
+    c.rect(5, 4, 4, 2, ng(1));
     c.outline(pal::inkSoft);
 }
 
@@ -768,14 +779,14 @@ void bladeFrame(Canvas& c, int f) {  // a spinning saw; a quarter turn over 8 fr
 void spearFrame(Canvas& c, int f) {  // base at the bottom, thrusting up
     const int ext[8] = {0, 8, 17, 26, 34, 40, 44, 46};
     int top = 48 - ext[f];  // tip y
-    c.rect(2, 56, 12, 8, pal::dark);
-    c.rect(3, 57, 10, 6, pal::ink);
-    c.hline(2, 13, 56, pal::mid);
-    c.rect(7, top + 7, 2, 57 - top - 7, pal::brown);
-    c.vline(7, top + 7, 56, pal::brownLight);
-    c.poly({{8, float(top)}, {11.5f, top + 7.f}, {8, top + 9.f}, {4.5f, top + 7.f}}, pal::steelLight);
-    c.vline(8, top + 1, top + 8, pal::steel);
-    c.hline(6, 9, top + 9, pal::gold);
+    c.rect(1, 57, 14, 7, pal::dark);
+    c.rect(2, 58, 12, 5, pal::ink);
+    c.hline(1, 14, 57, pal::mid);
+    c.rect(7, top + 9, 3, 57 - top - 9, pal::brown);
+    c.vline(7, top + 9, 56, pal::brownLight);
+    c.poly({{8.5f, float(top)}, {13, top + 8.f}, {8.5f, top + 10.f}, {4, top + 8.f}}, pal::steel);
+    c.poly({{8.5f, float(top)}, {8.5f, top + 10.f}, {4, top + 8.f}}, pal::steelLight);
+    c.rect(5, top + 10, 7, 2, pal::gold);
     c.outline(pal::ink);
 }
 
