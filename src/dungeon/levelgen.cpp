@@ -93,6 +93,8 @@ void makeRoomShells(int numRooms) {
         xroom room;
         room.floorT = floorTile;
         room.wallT = wallT;
+        room.walls.reserve(180);  // 2 x 45 + 2 x 43 blocks, before the gaps are cut
+        room.floor.reserve(225);  // 15 x 15 tiles
         // Positions are counted in whole blocks from the corner so no rounding creeps in.
         for (int i = 0; levX + s * static_cast<float>(i) < levX + levW; ++i) {
             const float x = levX + s * static_cast<float>(i);
@@ -194,6 +196,7 @@ void cutDoorGaps() {
 void makelevel() {
     level.clear();
     const int numRooms = rInt(7, 13);
+    level.reserve(static_cast<std::size_t>(numRooms));
     makeRoomShells(numRooms);
     growLevMap(numRooms);
     findDoors();
