@@ -39,7 +39,8 @@ void knightFrame(Canvas& c, int facing, int walk, int atk) {
     float bob = walk >= 0 ? -std::fabs(std::sin(ph)) * 1.2f : 0;
     float stride = walk >= 0 ? std::sin(ph) * 2.5f : 0;
     if (atk >= 0) bob = atk >= 1 && atk <= 3 ? 1 : 0;
-    const Color steel = pal::steel, steelD = pal::steelDark, tab = pal::blue, tabD = pal::blueDark;
+    // Steel kept a little dark: the bloom pass brightens light sprites, and the helm must not blow out.
+    const Color steel = rgb(146, 158, 178), steelD = rgb(82, 94, 120), tab = pal::blue, tabD = pal::blueDark;
     Canvas k(32, 32);
     int by = int(std::round(bob));
 
@@ -124,7 +125,7 @@ void knightFrame(Canvas& c, int facing, int walk, int atk) {
         }
         k.rect(18, 16 + by, 3, 5, steelD);  // sword arm
     }
-    autoshade(k, 0.25f, 0.78f);
+    autoshade(k, 0.18f, 0.78f);
     k.outline(pal::ink);
     c.draw(flip ? k.flippedH() : k, 0, 0);
 }

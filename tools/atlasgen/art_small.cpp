@@ -610,17 +610,26 @@ void plant(Canvas& c, int v) {  // tinted green
     float cx = s / 2.f;
     Rng r(100 + v);
     switch (v % 5) {
-    case 0:  // grass tuft
-        for (int k = 0; k < 6; k++) {
-            float x = 2 + k * (s - 4) / 5.f, top = r.f(1, s * 0.5f);
-            c.line(x, s - 1.f, x + r.f(-2, 2), top, ng(2 + k % 2));
+    case 0:  // grass tuft: tapered blades leaning out from the middle
+        for (int k = 0; k < 5; k++) {
+            float x = cx + (k - 2) * s * 0.15f, top = r.f(1, s * 0.45f), lean = (k - 2) * r.f(0.8f, 2);
+            c.poly({{x - 1.2f, s - 0.5f}, {x + 1.2f, s - 0.5f}, {x + lean, top}}, ng(2 + k % 3));
         }
         break;
-    case 1:  // fern
-        c.line(cx, s - 1.f, cx + 1, 1, ng(2));
-        for (int y = 2; y < s - 2; y += 2) {
-            float l = (s - y) * 0.45f;
-            c.line(cx, float(y), cx - l, y - 1.5f, ng(3)), c.line(cx + 0.5f, float(y), cx + l, y - 1.5f, ng(3));
+    case 1:  // fern: two fronds with paired leaflets
+        for (int side = -1; side <= 1; side += 2) {
+            float x = cx, y = s - 1.f;
+            for (int t = 0; t < s - 3; t++) {
+                float a = -kPi / 2 + side * (0.25f + 0.6f * t / s);
+                float nx = x + std::cos(a), ny = y + std::sin(a);
+                c.set(int(nx), int(ny), ng(1));
+                if (t % 2 == 1 && t > 1) {
+                    float l = 0.8f + (s - t) * 0.18f;
+                    c.line(nx, ny, nx - std::sin(a) * l - std::cos(a) * 0.5f, ny + std::cos(a) * l, ng(3));
+                    c.line(nx, ny, nx + std::sin(a) * l - std::cos(a) * 0.5f, ny - std::cos(a) * l, ng(4));
+                }
+                x = nx, y = ny;
+            }
         }
         break;
     case 2:  // bush
