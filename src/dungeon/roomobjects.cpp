@@ -1,10 +1,275 @@
 // Room objects at play.
+#include "dungeon/roomobjects.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "atlas/atlas.h"
+#include "audio/audio.h"
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
+#include "items/items.h"
+#include "player/player.h"
 
 namespace mw {
 
-void drawUpEtc() {}
-void drawBlok(const xblok&, bool, bool, float) {}
-void drawBlokDrec(const xblok&, bool, bool, float) {}
+namespace {
+
+// Sounds are optional: without a sound card the list stays empty and the game runs silent.
+void sound(int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < sfx.size()) PlaySound(sfx[static_cast<std::size_t>(i)]);
+}
+
+constexpr std::array<std::string_view, 35> pickupNames = {
+    "key",          "map",           "fish",          "vine",          "mario",           "peace",
+    "santa",        "apple",         "armor",         "bounce",        "coffee",          "anchor",
+    "cherry",       "wallet",        "orbital",       "recharge",      "fireball",        "teleport",
+    "medi kit",     "umbrella",      "mr alien",      "invisible",     "mr carrot",       "mr planty",
+    "firetrail",    "fireworks",     "air strike",    "health ring",   "moldy socks",     "attack range",
+    "throwing axe", "attack damage", "birthday cake", "health potion", "chain lightning",
+};
+
+// Marks (blood, slime, footprints, fire, bombs) fade out and are then switched off.
+void fadeOut(xblok& b, float rate) {
+    b.fade -= rate;
+    if (b.fade <= 0) b.onoff = false;
+}
+
+// The shop's marker: a small triangle rising over the entrance, starting again at the bottom.
+void drawShopMarker(xblok& shop) {
+    if (shop.v2s.size() < 6) return;
+    DrawTriangle(shop.v2s[4], shop.v2s[3], shop.v2s[5], Fade(SKYBLUE, 0.8f));
+    if (frames % 3 == 0) {
+        for (std::size_t k = 3; k < 6; ++k) shop.v2s[k].y -= 1;
+        if (shop.rec.y + shop.rec.height > shop.v2s[4].y)
+            for (std::size_t k = 3; k < 6; ++k) shop.v2s[k] = shop.v2s[k - 3];
+    }
+}
+
+// A spring throws the knight once, then rests for 3 seconds while its coil plays out.
+void upspring(xblok& s) {
+    if (CheckCollisionRecs(pl.crec, s.crec) && s.timer == 0) {
+        s.timer = 3 * fps;
+        s.onoffswitch = true;
+        pl.slide = true;
+        pl.slideT = fps / 2;
+        pl.slideDIR = s.slideDIR;
+        sound(3);
+    }
+    if (frames % 4 != 0) return;
+    if (s.onoffswitch) {
+        s.img.x += spring.W;
+        if (s.img.x > spring.xl + spring.W * spring.frames) {
+            s.img.x = spring.xl;
+            s.onoffswitch = false;
+        }
+    } else if (s.img.x > spring.xl) {
+        s.img.x = std::max(spring.xl, s.img.x - spring.W);
+    }
+}
+
+// The chest's picture moves along its opening strip; once it has reached x 493 the chest
+// is open for good and no longer reacts.
+constexpr float chestOpenedX = 493;
+
+void upchest(std::size_t room, std::size_t i) {
+    xblok& c = level[room].etc[i];
+    if (c.img.x >= chestOpenedX) return;
+    bool reached = CheckCollisionRecs(pl.arec, c.crec);
+    if (reached && mods.key && !c.onoffswitch) {
+        sound(17);
+        c.onoffswitch = true;
+        if (mods.keyN == 1) mods.key = false;
+        mods.keyN -= 1;
+        delInven("key");
+        makechestitem(static_cast<int>(i));  // the drop joins this list
+    } else if (reached && !mods.key && !c.onoffswitch && c.txtT == 0) {
+        txtHere("locked", c.rec);
+        c.txtT = 3 * fps;
+        sound(25);
+    }
+    xblok& opened = level[room].etc[i];
+    if (opened.onoffswitch && frames % 6 == 0) opened.img.x += 24;
+}
+
+// Draws the object the way its kind needs and runs its own behaviour.
+void drawAndAct(std::size_t room, std::size_t i) {
+    xblok& b = level[room].etc[i];
+    const std::string& name = b.name;
+    if (name == "turret") {
+        drawBlokDrec(b, true, false, 0);
+        upturret(static_cast<int>(i));
+    } else if (name == "spring") {
+        drawBlokDrec(b, false, true, 4);
+        upspring(b);
+    } else if (name == "gascloudtrap") {
+        drawBlokDrec(b, false, true, 4);
+        upgastrap(static_cast<int>(i));
+    } else if (name == "gascloud") {
+        drawUpGasCloud(static_cast<int>(i));
+    } else if (name == "slimetrail" || name == "playerblood") {
+        drawBlok(b, false, true, 7);
+        bool slime = name == "slimetrail";
+        bool touched = slime && CheckCollisionRecs(pl.crec, b.crec);
+        fadeOut(b, 0.005f);
+        if (touched) poisonPL(false);
+    } else if (name == "footprints") {
+        drawBlokDrec(b, false, true, 4);
+        fadeOut(b, 0.01f);
+    } else if (name == "blades") {
+        drawBlok(b, true, true, 4);
+        upblades(static_cast<int>(i));
+    } else if (name == "spear") {
+        drawBlokDrec(b, false, true, 4);
+        upspear(static_cast<int>(i));
+    } else if (name == "powerupBlok") {
+        drawBlok(b, true, false, 0);
+    } else if (name == "flamefiretrail") {
+        drawBlok(b, false, true, 4);
+        if (frames % 3 == 0) nextFrame(b.img, firetrailanim);
+        fadeOut(b, 0.005f);
+    } else if (name == "airbomb") {
+        drawBlok(b, false, true, 4);
+        if (frames % 5 == 0) {
+            if (b.img.x == airstrikeanim.xl) sound(28);
+            nextFrame(b.img, airstrikeanim);
+        }
+        fadeOut(b, 0.03f);
+    } else {
+        drawBlok(b, true, true, 4);
+        if (name == "exit") drawUpExit(b);
+        else if (name == "chest") upchest(room, i);
+    }
+}
+
+// What the knight's body touches: gems, switches and items.
+void touch(std::size_t room, std::size_t i) {
+    xblok& b = level[room].etc[i];
+    if (!b.onoff || !CheckCollisionRecs(pl.crec, b.rec)) return;
+    if (b.name == "gem") {
+        pl.coins += b.numCoins;
+        b.onoff = false;
+        txtAddCoinMulti();
+    } else if (b.name == "switch") {
+        if (b.timer == 0) upswitch(static_cast<int>(i));
+    } else if (isPickupName(b.name)) {
+        collectInven(static_cast<int>(i));
+        level[room].etc[i].onoff = false;
+    }
+}
+
+// The shop opens when the knight walks into its door, unless it has just come out of it or is
+// being lifted away by the vine.
+void shopEntrance(std::size_t room, std::size_t i) {
+    xblok& b = level[room].etc[i];
+    if (b.name != "shop" || !CheckCollisionRecs(pl.crec, b.crec2) || pl.escape || shopExitT != 0) return;
+    sound(16);
+    shopExitY = b.rec.y + b.rec.height + bsU2;
+    shopon = true;
+    pause = true;
+}
+
+// The sword breaks barrels and power-up blocks.
+void attack(std::size_t room, std::size_t i) {
+    xblok& b = level[room].etc[i];
+    if (!pl.atk || !b.onoff || !CheckCollisionRecs(pl.atkrec, b.rec)) return;
+    if (b.name == "oilbarrel") {
+        makeFX(4, b.cnt);
+        level[room].etc[i].onoff = false;
+        sound(10);
+        sound(5);
+    } else if (b.name == "powerupBlok") {
+        if (mods.fireworks) {
+            fireworksCnt = b.cnt;
+            makeProjectile("fireworks");
+        }
+        destroyPowerupBlok(static_cast<int>(i));  // the drop joins this list
+        level[room].etc[i].onoff = false;
+        sound(6);
+    }
+}
+
+}  // namespace
+
+bool isPickupName(const std::string& name) {
+    return std::find(pickupNames.begin(), pickupNames.end(), name) != pickupNames.end();
+}
+
+void drawBlok(const xblok& blok, bool shadow, bool blur, float blurDist) {
+    const Rectangle& r = blok.rec;
+    if (shadow) DrawTexturePro(imgs, blok.img, {r.x - 5, r.y + 5, r.width, r.height}, {0, 0}, blok.ro, Fade(BLACK, 0.8f));
+    if (blok.name == "candle") {
+        // A new radius and colour every frame make the light flicker.
+        float radius = rF32(bsU3, bsU5);
+        Color inner = Fade(ranYellow(), rF32(0.05f, 0.3f));
+        DrawCircleGradient({static_cast<float>(static_cast<int>(blok.cnt.x)), static_cast<float>(static_cast<int>(blok.cnt.y))},
+                           radius, inner, BLANK);
+    }
+    DrawTexturePro(imgs, blok.img, r, {0, 0}, blok.ro, Fade(blok.color, blok.fade));
+    if (blur) {
+        // Small things get a tighter glow.
+        float d = (blok.name == "skull" || blok.name == "candle") ? blurDist / 2 : blurDist;
+        float ox = rF32(-d, d);
+        float oy = rF32(-d, d);
+        DrawTexturePro(imgs, blok.img, {r.x - ox, r.y - oy, r.width, r.height}, {0, 0}, blok.ro,
+                       Fade(blok.color, rF32(0.05f, 0.2f)));
+    }
+}
+
+void drawBlokDrec(const xblok& blok, bool shadow, bool blur, float blurDist) {
+    const Rectangle& r = blok.drec;
+    Vector2 origin{r.width / 2, r.height / 2};
+    if (shadow) DrawTexturePro(imgs, blok.img, {r.x - 5, r.y + 5, r.width, r.height}, origin, blok.ro, Fade(BLACK, 0.8f));
+    DrawTexturePro(imgs, blok.img, r, origin, blok.ro, Fade(blok.color, blok.fade));
+    if (blur) {
+        float ox = rF32(-blurDist, blurDist);
+        float oy = rF32(-blurDist, blurDist);
+        DrawTexturePro(imgs, blok.img, {r.x - ox, r.y - oy, r.width, r.height}, origin, blok.ro,
+                       Fade(blok.color, rF32(0.05f, 0.2f)));
+    }
+}
+
+void poisonPL(bool withSound) {
+    if (pl.poison || pl.poisonCollisT != 0) return;
+    pl.poisonCollisT = 3 * fps;
+    if (mods.apple) {
+        if (mods.appleN == 1) mods.apple = false;
+        mods.appleN -= 1;
+        delInven("apple");
+        return;
+    }
+    pl.poison = true;
+    pl.poisonCount = 2;
+    pl.poisonT = 3 * fps;
+    txtHere("poisoned", pl.rec);
+    if (withSound) sound(23);
+}
+
+void drawUpEtc() {
+    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    // Objects may append to this list while the pass runs (blood, drops, clouds), so every
+    // object is looked up by its index after anything that may have grown the list.
+    const std::size_t room = static_cast<std::size_t>(roomNum);
+    bool removalDue = false;
+    for (std::size_t i = 0; i < level[room].etc.size(); ++i) {
+        xblok& b = level[room].etc[i];
+        if (!b.onoff) {
+            removalDue = true;
+            continue;
+        }
+        if (b.timer > 0) b.timer--;
+        if (b.txtT > 0) b.txtT--;
+        if (b.name == "shop") drawShopMarker(b);
+        drawAndAct(room, i);
+        touch(room, i);
+        shopEntrance(room, i);
+        attack(room, i);
+    }
+    // Switched-off objects go; one that slides into a freed place waits for the next frame.
+    if (removalDue) sweepOnoff(level[room].etc);
+    if (exited) upLevelExit();
+}
 
 }  // namespace mw
