@@ -54,9 +54,9 @@ inline bool artifactson = false;  // speckle noise
 inline bool shaderon = false;     // bloom
 inline bool platkrecon = false;   // show the knight's attack range
 inline bool invincible = false;
-inline bool musicon = true;
+inline bool musicon = false;
 inline int bgMusicNum = 0;        // music track 0..2
-inline float volume = 0.5f;
+inline float volume = 0.2f;
 inline bool hardcore = false;
 inline bool optionsChange = false;  // options changed since the menu opened
 
