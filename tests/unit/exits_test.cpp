@@ -310,8 +310,27 @@ TEST_F(Exits, TouchingTheExitEndsTheLevelAfterTheObjectPass) {
     placeKnight(cnt.x + 100, cnt.y + 10);
     drawUpExit(exitBlok);
     EXPECT_TRUE(exited);
+    // After the pass over the room's objects the next level is built behind a paused screen.
+    levelnum = 1;
+    placeKnight(cnt.x + 200, cnt.y + 100);
+    upLevelExit();
     EndTextureMode();
     UnloadRenderTexture(target);
+    EXPECT_FALSE(exited);
+    EXPECT_TRUE(mw::pause);
+    EXPECT_TRUE(nextlevelscreen);
+    EXPECT_EQ(levelnum, 2);
+    EXPECT_EQ(roomNum, 0);
+    EXPECT_GE(level.size(), 7u);
+    EXPECT_FLOAT_EQ(pl.cnt.x, cnt.x) << "the knight starts the new level at the centre";
+}
+
+TEST_F(Exits, NoTouchNoLevelChange) {
+    levelnum = 3;
+    exited = false;
+    upLevelExit();
+    EXPECT_EQ(levelnum, 3);
+    EXPECT_FALSE(nextlevelscreen);
 }
 
 }  // namespace
