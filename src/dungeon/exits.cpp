@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "atlas/atlas.h"
+#include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "items/items.h"
 #include "player/player.h"
@@ -70,7 +71,7 @@ void drawUpExit(const xblok& exitBlok) {
     DrawText(label, x - 3, y - 14, 20, BLACK);
     DrawText(label, x + 1, y - 18, 20, ranCol());
     if (CheckCollisionRecs(exitBlok.rec, pl.crec)) {
-        playsound(15);
+        playsfx(15);
         exited = true;
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "atlas/atlas.h"
+#include "audio/audio.h"
 #include "items/items.h"
 #include "player/player.h"
 
@@ -42,7 +43,7 @@ void drawBubbles() {
         waterLR = flipcoin();
         waterUP = flipcoin();
     }
-    if (roll18() == 1) playsound(24);
+    if (roll18() == 1) playsfx(24);
 }
 
 // What rises above the knight after a hit: the "revived" text, a shield or a heart.

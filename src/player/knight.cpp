@@ -1,5 +1,6 @@
 // The knight's record, its per-frame step and the one way it gets hurt.
 #include "atlas/atlas.h"
+#include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "items/items.h"
 #include "player/player.h"
@@ -211,7 +212,7 @@ void hitPL(int numEnProj, int numType) {
             if (!splats.empty()) diedIMG = splats[static_cast<std::size_t>(rInt(0, static_cast<int>(splats.size())))];
         }
     }
-    playsound(14);
+    playsfx(14);
 }
 
 }  // namespace mw

@@ -1,5 +1,6 @@
 // The step tests every mover asks before it moves. Nothing moves by physics: a mover takes
 // its whole step when the test allows it, and none of it otherwise.
+#include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
 #include "items/items.h"
@@ -41,14 +42,14 @@ void smash(std::size_t i) {
     if (obj.name == "oilbarrel") {
         makeFX(4, obj.cnt);
         currentRoom().etc[i].onoff = false;
-        playsound(10);
-        playsound(5);
+        playsfx(10);
+        playsfx(5);
     } else if (obj.name == "powerupBlok") {
         destroyPowerupBlok(static_cast<int>(i));
         xblok& blok = currentRoom().etc[i];  // the drop may have grown the list
         makeFX(3, blok.cnt);
         blok.onoff = false;
-        playsound(6);
+        playsfx(6);
     }
 }
 }  // namespace

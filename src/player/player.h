@@ -3,11 +3,9 @@
 // included at the end so that this header lists everything the knight owns.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "audio/audio.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -71,11 +69,6 @@ inline float waterF = 1;                      // opacity of the rising bubbles
 inline bool waterLR = false, waterUP = false;  // side of the second, smaller bubble
 inline Rectangle plVineRec{};                 // the vine strip from the room's top to the knight
 inline int32_t diedscrT = 0;
-
-// Plays one sound effect by its index; silent when there is no sound card or the index is missing.
-inline void playsound(std::size_t i) {
-    if (i < sfx.size()) PlaySound(sfx[i]);
-}
 
 // ---- Record, update and damage ----
 void makeplayer();

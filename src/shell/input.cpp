@@ -1,6 +1,7 @@
 // Keyboard and pad: the screens the global keys open and close, the sword and the knight's steps.
 #include "shell/input.h"
 
+#include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "items/items.h"
 #include "persist/persist.h"
@@ -118,7 +119,7 @@ void onPadB() {
 
 void attack() {
     if (pl.atkTimer == 0) {
-        playsound(0);
+        playsfx(0);
         chainLightingSwingOnOff = false;
         pl.atk = true;
         pl.atkTimer = fps / 3;
