@@ -333,3 +333,33 @@ TEST_F(DrawPassTest, RoomPassAgesTextsSnowAndSpikes) {
     EXPECT_EQ(gametxt[0].y, 417);
     mw::pause = false;
 }
+
+TEST_F(DrawPassTest, FloodWaveAndFishStepAlongTheirStrips) {
+    mods.flood = true;
+    floodRec = {0, scrHF32 / 2, scrWF32, scrHF32};
+    floodImg = floodanim.recTL;
+    floodImg.x = floodanim.xl + (floodanim.frames - 1) * floodanim.W;  // the wave's last frame
+    fishLR = false;
+    fish2LR = true;
+    fish1 = fishR.recTL;
+    fish1.x += fishR.W;  // second frame, swimming right
+    fish2 = fishL.recTL; // still showing left, but now swimming right: picks up the right strip
+    fishSiz = fishSiz2 = 64;
+    fishV2 = {300, 800};
+    fish2V2 = {900, 700};
+
+    frames = 29;  // neither a third nor a tenth frame
+    overlayFrame();
+    EXPECT_FLOAT_EQ(floodImg.x, floodanim.xl + (floodanim.frames - 1) * floodanim.W);
+    EXPECT_FLOAT_EQ(fish1.x, fishR.xl + fishR.W);
+    frames = 30;  // both
+    overlayFrame();
+    EXPECT_FLOAT_EQ(floodImg.x, floodanim.xl) << "the wave wraps to its first frame";
+    EXPECT_FLOAT_EQ(fish1.x, fishR.xl + 2 * fishR.W);
+    EXPECT_FLOAT_EQ(fish2.x, fishR.xl);
+    EXPECT_FLOAT_EQ(fish2.y, fishR.yt);
+    frames = 33;
+    overlayFrame();
+    EXPECT_FLOAT_EQ(floodImg.x, floodanim.xl + floodanim.W);
+    EXPECT_FLOAT_EQ(fish1.x, fishR.xl + 2 * fishR.W) << "fish step every tenth frame only";
+}
