@@ -46,7 +46,7 @@ knight_near() { # knight_near X Y R: "x y" of the knight within R pixels of (X, 
       r = $3; g = $4; b = $5
       lo = r; if (g < lo) lo = g; if (b < lo) lo = b
       hi = r; if (g > hi) hi = g; if (b > hi) hi = b
-      if (lo > 150 && hi - lo < 70) { n++; sx += $1; sy += $2 }
+      if (lo > 115 && hi - lo < 70) { n++; sx += $1; sy += $2 }
     } END { if (n < 30) print "none"; else printf "%d %d\n", sx / n + ox, sy / n + oy }'
 }
 track() { # track SHOTNAME: a new screenshot and the knight's new place; fails when not seen
