@@ -1,7 +1,8 @@
 #version 330
 
 // Bloom: the bright parts of the picture bleed a soft glow into their surroundings.
-// Kept to a dozen taps so the software renderers of test machines keep up.
+// Eight point taps keep it cheap enough for software renderers, where every tap of a
+// full-screen pass counts.
 
 in vec2 fragTexCoord;
 in vec4 fragColor;
@@ -11,27 +12,30 @@ uniform vec4 colDiffuse;
 
 out vec4 finalColor;
 
-const float threshold = 0.45;
-const float strength = 0.9;
+const float threshold = 0.35;
+const float strength = 0.8;
 
 vec3 bright(vec2 uv) {
     vec3 c = texture(texture0, uv).rgb;
     float luma = dot(c, vec3(0.299, 0.587, 0.114));
-    return c * smoothstep(threshold, 1.0, luma);
+    return c * smoothstep(threshold, 0.95, luma);
 }
 
 void main() {
     vec2 px = 1.0 / vec2(textureSize(texture0, 0));
     vec4 base = texture(texture0, fragTexCoord);
-
     vec3 glow = vec3(0.0);
-    // two rings of six taps, the inner one weighted more
-    for (int i = 0; i < 6; i++) {
-        float a = float(i) * 1.0471976;  // 60 degrees
-        vec2 dir = vec2(cos(a), sin(a));
-        glow += bright(fragTexCoord + dir * px * 3.0) * 0.11;
-        glow += bright(fragTexCoord + dir.yx * px * 7.0) * 0.055;
-    }
-
+    // a near ring on the axes and a far ring on the diagonals
+    glow += bright(fragTexCoord + vec2( 3.5,  0.0) * px);
+    glow += bright(fragTexCoord + vec2(-3.5,  0.0) * px);
+    glow += bright(fragTexCoord + vec2( 0.0,  3.5) * px);
+    glow += bright(fragTexCoord + vec2( 0.0, -3.5) * px);
+    glow *= 0.16;
+    vec3 far = vec3(0.0);
+    far += bright(fragTexCoord + vec2( 5.5,  5.5) * px);
+    far += bright(fragTexCoord + vec2(-5.5,  5.5) * px);
+    far += bright(fragTexCoord + vec2( 5.5, -5.5) * px);
+    far += bright(fragTexCoord + vec2(-5.5, -5.5) * px);
+    glow += far * 0.09;
     finalColor = vec4(base.rgb + glow * strength, base.a) * colDiffuse * fragColor;
 }

@@ -129,6 +129,7 @@ float zoomForHeight(int height);
 void initialWindow();
 void makeshaders();
 void frameloop();   // one frame: draw passes, shader pipeline, overlays, update
+void renderScene(); // the frame's drawing: both passes through the chosen shaders, then the overlays
 void drawnoRender();
 void unload();
 

@@ -142,6 +142,12 @@ void frameloop() {
     ++frames;
     BeginDrawing();
     ClearBackground(BLACK);
+    renderScene();
+    up();
+    EndDrawing();
+}
+
+void renderScene() {
     switch (choosePipeline(shaderon, shader2on, shader3on)) {
         case Pipeline::Direct:
             drawScene();
@@ -169,8 +175,6 @@ void frameloop() {
             break;
     }
     drawnoRender();
-    up();
-    EndDrawing();
 }
 
 void drawnoRender() {

@@ -93,7 +93,10 @@ mw_mean() {
 }
 
 mw_diff() {
-  compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | awk -v n=$((1920*1080)) '{printf "%.4f\n", $1/n}'
+  # compare exits 1 whenever the pictures differ, which is the normal case here
+  local ae
+  ae=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 || true)
+  awk -v n=$((1920*1080)) -v ae="${ae%% *}" 'BEGIN {printf "%.4f\n", ae/n}'
 }
 
 mw_drawn() {
