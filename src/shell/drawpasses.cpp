@@ -248,39 +248,6 @@ void drawRain() {
     }
 }
 
-// The knight arrives at the top middle of the room it was sent to, clear of any block there.
-void endTeleport() {
-    teleporton = false;
-    pl.cnt = Vector2{levRecInner.x + levRecInner.width / 2, levRecInner.y + bsU3};
-    upPlayerRec();
-    if (teleportRoomNum >= 0 && static_cast<std::size_t>(teleportRoomNum) < level.size()) {
-        for (const xblok& b : level[static_cast<std::size_t>(teleportRoomNum)].innerBloks) {
-            if (!CheckCollisionRecs(pl.crec, b.rec)) continue;
-            pl.cnt.x += b.rec.x + b.rec.width + bsU / 4 - pl.crec.x;
-            upPlayerRec();
-            break;
-        }
-    }
-    const bool owned[3] = {mods.carrot, mods.alien, mods.planty};
-    xcompanion* companions[3] = {&mrcarrot, &mralien, &mrplanty};
-    for (int i = 0; i < 3; ++i) {
-        if (!owned[i]) continue;
-        Rectangle& r = companions[i]->rec;
-        r = Rectangle{pl.cnt.x - r.width / 2, pl.cnt.y - r.width / 2, r.width, r.width};
-    }
-    roomNum = teleportRoomNum;
-}
-
-void drawTeleport() {
-    bool arrived = false;
-    for (float& radius : teleportRadius) {
-        DrawCircleLines(static_cast<int>(cnt.x), static_cast<int>(cnt.y), radius, ranCol());
-        radius -= bsU;
-        if (radius <= 0) arrived = true;
-    }
-    if (arrived) endTeleport();
-}
-
 void drawScanLines() {
     for (Vector2& p : scanlinev2) {
         DrawRectangleRec(Rectangle{p.x, p.y, scrWF32, 1}, Fade(BLACK, 0.5f));
@@ -345,7 +312,7 @@ void drawnocam() {
     if (intro && !optionson) drawIntro();
     if (mods.flood) drawFlood();
     if (mods.umbrella) drawRain();
-    if (teleporton) drawTeleport();
+    if (teleporton) drawUpTeleport();
     if (scanlineson) drawScanLines();
     if (levMapOn) drawLevelMap();
 }

@@ -190,6 +190,7 @@ TEST_F(DrawPassTest, TeleportArrivesClearOfABlockWithCompanions) {
     level[3].innerBloks = {makeBlokGenNoRecNoCntr()};
     const Rectangle block{cnt.x - 40, levRecInner.y + 10, 80, 80};  // over the arrival spot
     level[3].innerBloks[0].rec = block;
+    level[3].innerBloks[0].crec = block;
     teleportRoomNum = 3;
     teleportRadius = {64, 40};
     teleporton = true;
