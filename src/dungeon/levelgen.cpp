@@ -63,6 +63,8 @@ Rectangle doorRec(int64_t side) {
     }
 }
 
+}  // namespace
+
 void emptyRoom(xroom& room) {
     room.etc.clear();
     room.enemies.clear();
@@ -76,8 +78,6 @@ void emptyRoom(xroom& room) {
     room.walls.clear();
     room.visited = false;
 }
-
-}  // namespace
 
 Rectangle startSquare() { return Rectangle{cnt.x - bsU4, cnt.y - bsU4, bsU8, bsU8}; }
 Rectangle smallStartSquare() { return Rectangle{cnt.x - bsU2, cnt.y - bsU2, bsU4, bsU4}; }

@@ -19,6 +19,8 @@ inline constexpr int mapGrowthGiveUp = 1000;  // failed cell placements before t
 void makelevel();
 void makenewlevel();
 void cleanlevel();
+// Empties every list of a room and forgets the visit (a new level or a new run).
+void emptyRoom(xroom& room);
 
 // Pieces of makelevel, public so tests can build a level's shell without the fillers.
 void makeRoomShells(int numRooms);  // walls and floor of every room, tiles chosen first

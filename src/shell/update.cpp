@@ -76,19 +76,7 @@ void cams() {
 }
 
 void restartgame() {
-    for (xroom& room : level) {
-        room.etc.clear();
-        room.enemies.clear();
-        room.doorExitRecs.clear();
-        room.doorSides.clear();
-        room.floor.clear();
-        room.innerBloks.clear();
-        room.movBloks.clear();
-        room.nextRooms.clear();
-        room.spikes.clear();
-        room.walls.clear();
-        room.visited = false;
-    }
+    for (xroom& room : level) emptyRoom(room);
     kills = xkills{};
     inven.clear();
     mods = xmod{};
