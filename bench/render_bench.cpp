@@ -34,29 +34,33 @@ bool openGame() {
     return true;
 }
 
-void drawRoomFrame(benchmark::State& state, bool bloom, bool gray) {
+void drawRoomFrame(benchmark::State& state, bool bloom, bool gray, bool edge = false) {
     if (!openGame()) {
         state.SkipWithError("no display");
         return;
     }
     mw::shaderon = bloom;
     mw::shader2on = gray;
-    mw::shader3on = false;
+    mw::shader3on = edge;
     for (auto _ : state) {
         BeginDrawing();
         ClearBackground(BLACK);
         mw::renderScene();
         EndDrawing();
     }
-    mw::shaderon = mw::shader2on = false;
+    mw::shaderon = mw::shader2on = mw::shader3on = false;
 }
 
 void BM_RoomFrameDirect(benchmark::State& state) { drawRoomFrame(state, false, false); }
 void BM_RoomFrameBloom(benchmark::State& state) { drawRoomFrame(state, true, false); }
+void BM_RoomFrameGray(benchmark::State& state) { drawRoomFrame(state, false, true); }
+void BM_RoomFrameEdge(benchmark::State& state) { drawRoomFrame(state, false, false, true); }
 void BM_RoomFrameBloomGray(benchmark::State& state) { drawRoomFrame(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_RoomFrameDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomFrameBloom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomFrameGray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomFrameEdge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomFrameBloomGray)->Unit(benchmark::kMillisecond);
