@@ -17,11 +17,6 @@ namespace mw {
 
 namespace {
 
-// Sounds are optional: without a sound card the list stays empty and the game runs silent.
-void sound(int i) {
-    if (i >= 0 && static_cast<std::size_t>(i) < sfx.size()) PlaySound(sfx[static_cast<std::size_t>(i)]);
-}
-
 constexpr std::array<std::string_view, 35> pickupNames = {
     "key",          "map",           "fish",          "vine",          "mario",           "peace",
     "santa",        "apple",         "armor",         "bounce",        "coffee",          "anchor",
@@ -56,7 +51,7 @@ void upspring(xblok& s) {
         pl.slide = true;
         pl.slideT = fps / 2;
         pl.slideDIR = s.slideDIR;
-        sound(3);
+        playsfx(3);
     }
     if (frames % 4 != 0) return;
     if (s.onoffswitch) {
@@ -79,7 +74,7 @@ void upchest(std::size_t room, std::size_t i) {
     if (c.img.x >= chestOpenedX) return;
     bool reached = CheckCollisionRecs(pl.arec, c.crec);
     if (reached && mods.key && !c.onoffswitch) {
-        sound(17);
+        playsfx(17);
         c.onoffswitch = true;
         if (mods.keyN == 1) mods.key = false;
         mods.keyN -= 1;
@@ -88,7 +83,7 @@ void upchest(std::size_t room, std::size_t i) {
     } else if (reached && !mods.key && !c.onoffswitch && c.txtT == 0) {
         txtHere("locked", c.rec);
         c.txtT = 3 * fps;
-        sound(25);
+        playsfx(25);
     }
     xblok& opened = level[room].etc[i];
     if (opened.onoffswitch && frames % 6 == 0) opened.img.x += 24;
@@ -133,7 +128,7 @@ void drawAndAct(std::size_t room, std::size_t i) {
     } else if (name == "airbomb") {
         drawBlok(b, false, true, 4);
         if (frames % 5 == 0) {
-            if (b.img.x == airstrikeanim.xl) sound(28);
+            if (b.img.x == airstrikeanim.xl) playsfx(28);
             nextFrame(b.img, airstrikeanim);
         }
         fadeOut(b, 0.03f);
@@ -165,7 +160,7 @@ void touch(std::size_t room, std::size_t i) {
 void shopEntrance(std::size_t room, std::size_t i) {
     xblok& b = level[room].etc[i];
     if (b.name != "shop" || !CheckCollisionRecs(pl.crec, b.crec2) || pl.escape || shopExitT != 0) return;
-    sound(16);
+    playsfx(16);
     shopExitY = b.rec.y + b.rec.height + bsU2;
     shopon = true;
     pause = true;
@@ -178,8 +173,8 @@ void attack(std::size_t room, std::size_t i) {
     if (b.name == "oilbarrel") {
         makeFX(4, b.cnt);
         level[room].etc[i].onoff = false;
-        sound(10);
-        sound(5);
+        playsfx(10);
+        playsfx(5);
     } else if (b.name == "powerupBlok") {
         if (mods.fireworks) {
             fireworksCnt = b.cnt;
@@ -187,7 +182,7 @@ void attack(std::size_t room, std::size_t i) {
         }
         destroyPowerupBlok(static_cast<int>(i));  // the drop joins this list
         level[room].etc[i].onoff = false;
-        sound(6);
+        playsfx(6);
     }
 }
 
@@ -244,7 +239,7 @@ void poisonPL(bool withSound) {
     pl.poisonCount = 2;
     pl.poisonT = 3 * fps;
     txtHere("poisoned", pl.rec);
-    if (withSound) sound(23);
+    if (withSound) playsfx(23);
 }
 
 void drawUpEtc() {

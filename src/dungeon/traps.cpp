@@ -13,14 +13,6 @@ namespace mw {
 
 namespace {
 
-// Sounds are optional: without a sound card the list stays empty and the game runs silent.
-void sound(int i) {
-    if (i >= 0 && static_cast<std::size_t>(i) < sfx.size()) PlaySound(sfx[static_cast<std::size_t>(i)]);
-}
-bool soundPlaying(int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < sfx.size() && IsSoundPlaying(sfx[static_cast<std::size_t>(i)]);
-}
-
 bool overlapsAny(Rectangle rec, const std::vector<xblok>& list) {
     for (const xblok& b : list)
         if (CheckCollisionRecs(rec, b.rec)) return true;
@@ -223,7 +215,7 @@ void upspear(int num) {
         hitPL(0, 2);
         xblok& sp = level[static_cast<std::size_t>(roomNum)].etc[static_cast<std::size_t>(num)];
         if (thrust) {
-            if (img.x == spear.xl) sound(26);
+            if (img.x == spear.xl) playsfx(26);
             nextFrame(sp.img, spear);
         }
     } else if (frames % 4 == 0 && s.img.x > spear.xl) {
@@ -270,7 +262,7 @@ void upblades(int num) {
         b.velY = rF32(-b.velY, b.velY);
     }
     if (CheckCollisionRecs(pl.crec, b.rec)) {
-        if (!soundPlaying(30)) sound(30);
+        playsfxifidle(30);
         hitPL(0, 2);
     }
 }

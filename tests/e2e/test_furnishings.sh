@@ -47,6 +47,7 @@ track() { # track SHOTNAME: a new screenshot and the knight's new place; fails w
   mw_shot "$1" >/dev/null
   local at
   at=$(knight_near "$KX" "$KY" 90)
+  [ "$at" != none ] || at=$(knight_near "$KX" "$KY" 200)
   [ "$at" != none ] || return 1
   read -r KX KY <<<"$at"
 }
@@ -204,10 +205,12 @@ walk_to() { # walk_to "X0 Y0 X1 Y1"
     [ "$move" != NONE ] || { mw_log "no way from $KX,$KY to cells $goal"; return 1; }
     [ "$move" != AT ] || return 0
     read -r key run <<<"$move"
-    hold=$(awk -v r="$run" -v c="$CELL" -v s="$SPEED" 'BEGIN { h = (s > 0) ? r * c / s : 0.15; if (h < 0.08) h = 0.08; if (h > 1) h = 1; print h }')
+    # Short bursts, so the knight stays within sight of where it was last seen.
+    hold=$(awk -v r="$run" -v c="$CELL" -v s="$SPEED" 'BEGIN { if (r > 5) r = 5; h = (s > 0) ? r * c / s : 0.15; if (h < 0.08) h = 0.08; if (h > 0.4) h = 0.4; print h }')
     lastx=$KX lasty=$KY
     t0=$(date +%s%N)
     mw_key "$key" "$hold"
+    t0=$(($(date +%s%N) - t0))
     track furn-walk || { mw_log "lost sight of the knight near $lastx,$lasty"; return 1; }
     if [ $(( (KX - lastx) * (KX - lastx) + (KY - lasty) * (KY - lasty) )) -lt 36 ]; then
       stuck=$((stuck + 1))
@@ -222,7 +225,7 @@ walk_to() { # walk_to "X0 Y0 X1 Y1"
         esac
       done >>"$MW_TMP/bans.txt"
     else
-      [ "$SPEED" != 0 ] || SPEED=$(awk -v dx=$((KX - lastx)) -v dy=$((KY - lasty)) -v ns=$(($(date +%s%N) - t0)) \
+      [ "$SPEED" != 0 ] || SPEED=$(awk -v dx=$((KX - lastx)) -v dy=$((KY - lasty)) -v ns="$t0" \
         'BEGIN { d = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy); print d / (ns / 1e9) }')
     fi
   done
