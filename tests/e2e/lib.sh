@@ -39,13 +39,16 @@ mw_prepare() {
 
 mw_start() {
   [ -n "$MW_TMP" ] || mw_prepare
-  local fdfile="$MW_TMP/.display"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  MW_XVFB_PID=$!
-  local i
-  for i in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-  [ -s "$fdfile" ] || mw_fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fdfile")"
+  # A second start (after mw_stop) plays on the same display.
+  if [ -z "$MW_XVFB_PID" ] || ! kill -0 "$MW_XVFB_PID" 2>/dev/null; then
+    local fdfile="$MW_TMP/.display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    MW_XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+    [ -s "$fdfile" ] || mw_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fdfile")"
+  fi
   mw_log "Xvfb on $DISPLAY, game in $MW_TMP"
   ( cd "$MW_TMP" && exec ./mosswick ) >"$MW_TMP/game.log" 2>&1 &
   MW_GAME_PID=$!

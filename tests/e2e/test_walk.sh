@@ -116,78 +116,37 @@ mw_wait_for "the run clock to tick" 120 clock_ticked
 mw_log "the run clock ticks"
 
 # ---- Through a door into the next room ----
+# The room is random. The knight starts in the middle of the room, in line with the middle of
+# every side, where the door gaps are; a door is taken when the straight way to it is free.
 # The floor as cells: a cell is taken when anything brighter than the dark floor is drawn in it.
-floor_grid() {
-  convert "$MW_LAST_SHOT" -crop "${FLOOR_W}x${FLOOR_W}+${FLOOR_X}+${FLOOR_Y}" +repage \
+floor_grid() { # floor_grid SHOT
+  convert "$1" -crop "${FLOOR_W}x${FLOOR_W}+${FLOOR_X}+${FLOOR_Y}" +repage \
     -separate -evaluate-sequence max -threshold 23.5% -filter box -resize "${CELLS}x${CELLS}!" \
     -depth 8 txt:- >"$MW_TMP/grid.txt"
 }
-# Next move toward the door on SIDE from the knight's cell: "KEY CELLS", "AT" when at the door,
-# or "NONE" when the way is blocked. Taken cells grow by the knight's half size, so a free cell
-# is a place its feet fit; the knight's own picture is not an obstacle.
-next_move() { # next_move SIDE KCELLX KCELLY
-  awk -F'[ ,:()]+' -v side="$1" -v kx="$2" -v ky="$3" -v C="$CELLS" '
+# straight_free SIDE: no taken cell lies on the knight's straight way from the middle of the
+# room to the gap on SIDE (the way is as wide as the knight's feet, with a cell to spare); the
+# knight's own picture in the middle is not counted.
+straight_free() {
+  awk -F'[ ,:()]+' -v side="$1" -v C="$CELLS" '
     NR > 1 { t[$2 * C + $1] = ($3 > 0) }
     END {
-      for (y = ky - 5; y <= ky + 5; y++) for (x = kx - 5; x <= kx + 5; x++) t[y * C + x] = 0
-      for (y = 0; y < C; y++) for (x = 0; x < C; x++) {
-        b = (x < 2 || x > C - 3 || y < 3 || y > C - 4)
-        for (dy = -3; dy <= 3 && !b; dy++) for (dx = -2; dx <= 2 && !b; dx++) if (t[(y + dy) * C + x + dx]) b = 1
-        free[y * C + x] = !b; d[y * C + x] = -1
+      m = int(C / 2)
+      for (y = m - 6; y <= m + 6; y++) for (x = m - 5; x <= m + 5; x++) t[y * C + x] = 0
+      for (i = 0; i < C; i++) for (w = -3; w <= 3; w++) {
+        if (side == 1 && i < m) { x = m + w; y = i }
+        else if (side == 3 && i > m) { x = m + w; y = i }
+        else if (side == 2 && i > m) { x = i; y = m + w }
+        else if (side == 4 && i < m) { x = i; y = m + w }
+        else continue
+        if (t[y * C + x]) exit 1
       }
-      head = 0; tail = 0
-      for (i = 41; i <= 45; i++) {
-        if (side == 2) { x = C - 3; y = i } else if (side == 4) { x = 2; y = i }
-        else if (side == 1) { x = i; y = 3 } else { x = i; y = C - 4 }
-        c = y * C + x
-        if (free[c]) { d[c] = 0; q[tail++] = c }
-      }
-      split("0 1 0 -1", ddx, " "); split("-1 0 1 0", ddy, " ")
-      while (head < tail) {
-        c = q[head++]; x = c % C; y = int(c / C)
-        for (k = 1; k <= 4; k++) {
-          nx = x + ddx[k]; ny = y + ddy[k]; n = ny * C + nx
-          if (nx < 0 || ny < 0 || nx >= C || ny >= C || !free[n] || d[n] >= 0) continue
-          d[n] = d[c] + 1; q[tail++] = n
-        }
-      }
-      if (kx < 0 || ky < 0 || kx >= C || ky >= C) { print "NONE"; exit }
-      k0 = ky * C + kx
-      if (d[k0] == 0) { print "AT"; exit }
-      # From the knight cell (or, if its estimate fell on a taken cell, a free one beside it)
-      # step downhill; hold the key for as long as the way keeps falling in that direction.
-      if (d[k0] < 0) {
-        best = -1
-        for (r = 1; r <= 2 && best < 0; r++) for (k = 1; k <= 4; k++) {
-          nx = kx + r * ddx[k]; ny = ky + r * ddy[k]; n = ny * C + nx
-          if (nx < 0 || ny < 0 || nx >= C || ny >= C) continue
-          if (d[n] >= 0 && (best < 0 || d[n] < d[best])) { best = n; bk = k }
-        }
-        if (best < 0) { print "NONE"; exit }
-        split("Up Right Down Left", keys, " "); print keys[bk], 1; exit
-      }
-      bk = 0
-      for (k = 1; k <= 4; k++) {
-        nx = kx + ddx[k]; ny = ky + ddy[k]; n = ny * C + nx
-        if (nx < 0 || ny < 0 || nx >= C || ny >= C) continue
-        if (d[n] >= 0 && d[n] < d[k0] && (!bk || d[n] < d[bn])) { bk = k; bn = n }
-      }
-      run = 1; c = bn
-      while (1) {
-        n = c + ddy[bk] * C + ddx[bk]
-        if (d[n] != d[c] - 1 || d[n] < 0) break
-        run++; c = n
-      }
-      split("Up Right Down Left", keys, " "); print keys[bk], run
     }' "$MW_TMP/grid.txt"
 }
 wall_at() { # wall_at X Y: the border wall is drawn there (blue), not a door gap
   local r g b
   read -r r g b < <(mw_pixel "$1" "$2")
   [ "$b" -gt 90 ] && [ "$b" -gt $((r + 40)) ]
-}
-cell_of() { # the knight's cell from its tracked armour
-  echo $(((KX - OFFX - FLOOR_X) / CELL)) $(((KY - OFFY - FLOOR_Y) / CELL))
 }
 floor_changed() { # fraction of the floor that differs between two screenshots, in thousandths
   convert "$1" -crop "${FLOOR_W}x${FLOOR_W}+${FLOOR_X}+${FLOOR_Y}" +repage "$MW_TMP/floor-a.png"
@@ -196,69 +155,56 @@ floor_changed() { # fraction of the floor that differs between two screenshots, 
   n=$(compare -metric AE -fuzz 10% "$MW_TMP/floor-a.png" "$MW_TMP/floor-b.png" null: 2>&1 || true)
   echo $((${n%%.*} * 1000 / (FLOOR_W * FLOOR_W)))
 }
-
-mw_shot walk-room0 >/dev/null
-ROOM0="$MW_TMP/room0.png"
-cp "$MW_LAST_SHOT" "$ROOM0"
-DOORS=""
-wall_at 1488 540 || DOORS="$DOORS 2"
-wall_at 432 540 || DOORS="$DOORS 4"
-wall_at 960 12 || DOORS="$DOORS 1"
-wall_at 960 1068 || DOORS="$DOORS 3"
-[ -n "$DOORS" ] || mw_fail "the start room shows no door gap"
-mw_log "door gaps on sides:$DOORS"
-
-# Where the knight arrives after leaving by a side (screen centre of the armour, one coordinate).
-arrive_x() { case $1 in 2) echo $((468 + OFFX)) ;; 4) echo $((1452 + OFFX)) ;; *) echo "$KX" ;; esac; }
-arrive_y() { case $1 in 1) echo $((1032 + OFFY)) ;; 3) echo $((48 + OFFY)) ;; *) echo "$KY" ;; esac; }
+# Where the knight arrives after leaving by a side (screen centre of the armour).
+arrive_x() { case $1 in 2) echo $((468 + OFFX)) ;; 4) echo $((1452 + OFFX)) ;; *) echo $((960 + OFFX)) ;; esac; }
+arrive_y() { case $1 in 1) echo $((1032 + OFFY)) ;; 3) echo $((48 + OFFY)) ;; *) echo $((540 + OFFY)) ;; esac; }
 key_of() { case $1 in 1) echo Up ;; 2) echo Right ;; 3) echo Down ;; 4) echo Left ;; esac; }
 
-# Walks to the door on SIDE and out through it; succeeds once the next room shows.
+# A door the knight can walk straight to from the middle of the room, or nothing.
+ROOM0="$MW_TMP/room0.png"  # the room as first seen, written by open_door
+open_door() {
+  mw_shot walk-room >/dev/null
+  cp "$MW_LAST_SHOT" "$ROOM0"
+  floor_grid "$ROOM0"
+  local side
+  for side in 2 4 1 3; do
+    case $side in 2) wall_at 1488 540 ;; 4) wall_at 432 540 ;; 1) wall_at 960 12 ;; 3) wall_at 960 1068 ;; esac && continue
+    straight_free "$side" && { echo "$side"; return 0; }
+  done
+  return 0
+}
+# Holds the key towards SIDE in bursts until the next room shows with the knight at its door.
 through_door() {
-  local side=$1 polls=0 still=0 move key run hold lastx lasty at ax ay
-  mw_shot walk-plan >/dev/null
-  floor_grid
-  while [ "$polls" -lt 150 ]; do
-    polls=$((polls + 1))
-    move=$(next_move "$side" $(cell_of))
-    [ "$move" != NONE ] || { mw_log "no way to side $side from here"; return 1; }
-    if [ "$move" = AT ]; then
-      key=$(key_of "$side")
-      ax=$(arrive_x "$side") ay=$(arrive_y "$side")
-      for _ in $(seq 1 40); do
-        mw_key "$key" 0.3
-        mw_shot walk-door >/dev/null
-        at=$(knight_near "$ax" "$ay" 90)
-        if [ "$at" != none ] && [ "$(floor_changed "$ROOM0" "$MW_LAST_SHOT")" -gt 50 ]; then
-          read -r KX KY <<<"$at"
-          return 0
-        fi
-      done
-      mw_log "stood at the door on side $side but did not come through"
-      return 1
-    fi
-    read -r key run <<<"$move"
-    hold=$(awk -v r="$run" -v c="$CELL" -v s="$SPEED" 'BEGIN { h = (s > 0) ? r * c / s : 0.2; if (h < 0.08) h = 0.08; if (h > 1) h = 1; print h }')
-    lastx=$KX lasty=$KY
-    mw_key "$key" "$hold"
-    track walk-nav || { mw_log "lost sight of the knight near $KX,$KY"; return 1; }
-    if [ "$KX" = "$lastx" ] && [ "$KY" = "$lasty" ]; then
-      still=$((still + 1))
-      # Something stands in the way (a moving block passing by): look at the room afresh.
-      [ "$still" -lt 3 ] || { floor_grid; still=0; }
-    else
-      still=0
+  local side=$1 key at
+  key=$(key_of "$side")
+  for _ in $(seq 1 60); do
+    mw_key "$key" 0.3
+    mw_shot walk-door >/dev/null
+    at=$(knight_near "$(arrive_x "$side")" "$(arrive_y "$side")" 90)
+    if [ "$at" != none ] && [ "$(floor_changed "$ROOM0" "$MW_LAST_SHOT")" -gt 50 ]; then
+      read -r KX KY <<<"$at"
+      return 0
     fi
   done
   return 1
 }
-crossed=""
-for side in $DOORS; do
-  if through_door "$side"; then crossed=$side; break; fi
+
+# A room with no straight way out is left for a new run (End, start again): a new level.
+side=$(open_door)
+for run in 2 3 4 5 6; do
+  [ -z "$side" ] || break
+  mw_log "no straight way to a door in this room; a new run"
+  mw_stop
+  mw_start
+  mw_wait_for "play to start after the countdown" 240 in_play
+  sleep 1
+  side=$(open_door)
 done
-[ -n "$crossed" ] || mw_fail "the knight found no way out through any door gap"
+[ -n "$side" ] || mw_fail "six runs without a straight way to a door"
+mw_log "walking out through side $side"
+through_door "$side" || mw_fail "the knight did not come through the door gap on side $side"
 mw_shot walk-next-room >/dev/null
-mw_log "out through side $crossed: the next room shows, the knight at $KX,$KY by its opposite door"
+mw_log "out through side $side: the next room shows, the knight at $KX,$KY by its opposite door"
 
 mw_stop
 [ "$MW_GAME_STATUS" = "0" ] || mw_fail "exit status $MW_GAME_STATUS"
