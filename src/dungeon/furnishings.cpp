@@ -19,17 +19,6 @@ Rectangle pickFrom(const std::vector<Rectangle>& list) {
 
 Rectangle etcImg(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
-// The level's wall colours, which spring blocks share with the walls and inner blocks.
-Color wallShade() {
-    switch (levelnum) {
-        case 1: return ranBlue();
-        case 2: return ranBrown();
-        case 3: return ranOrange();
-        case 4: return ranDarkBlue();
-        case 5: return ranCol();
-        default: return ranOrange();
-    }
-}
 
 // A small loose object found with findRecPos: side drawn from [minSide, maxSide).
 struct Loose {
@@ -147,7 +136,7 @@ void placeSpringBlock(std::size_t r) {
     xblok b = spaced(r, "springblok", bsU2, bsU2, found);
     b.solid = true;
     b.img = wallT;
-    b.color = wallShade();
+    b.color = innerBlokColour();  // spring blocks wear the level's wall colours
     if (!found) return;
     level[r].etc.push_back(b);
     // Springs on the block's sides throw the knight away from it; they keep the block's centre.

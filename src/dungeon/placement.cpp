@@ -39,6 +39,8 @@ Rectangle randomSquareInside(float side) {
     return Rectangle{x, y, side, side};
 }
 
+}  // namespace
+
 // Inner blocks take the level's colour family; the final level has its own.
 Color innerBlokColour() {
     switch (levelnum) {
@@ -50,8 +52,6 @@ Color innerBlokColour() {
         default: return ranOrange();
     }
 }
-
-}  // namespace
 
 RecPos findRecPos(float wid, int numRoom) {
     const xroom& room = level[static_cast<std::size_t>(numRoom)];

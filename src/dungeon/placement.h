@@ -31,5 +31,7 @@ Vector2 makeCnt(Rectangle rec);
 Rectangle makeDrec(Rectangle rec);
 // Three to six solid blocks in every room of the level.
 void makeInnerBloks();
+// A new colour of the level's wall family, worn by inner blocks and spring blocks.
+Color innerBlokColour();
 
 }  // namespace mw

@@ -148,6 +148,7 @@ TEST(Furnishings, SwitchShowsItsStartingStateAndCoins) {
 }
 
 TEST(Furnishings, WallSpringsLieFlushAndClearOfDoorGaps) {
+    mwtest::screenValues();  // levRecInner is read before the first level is built
     const Rectangle in = levRecInner;
     int springs = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
