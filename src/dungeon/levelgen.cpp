@@ -235,8 +235,13 @@ void cleanlevel() {
     for (xblok& b : first.etc) {
         if (CheckCollisionRecs(b.rec, small)) b.onoff = false;
     }
+    // A moving block over the start steps aside. Its centre and collision box go with it: the
+    // block's step redraws it around its centre, which would otherwise put it straight back.
     for (xblok& b : first.movBloks) {
-        if (CheckCollisionRecs(b.rec, small)) b.rec.x -= bsU4;
+        if (!CheckCollisionRecs(b.rec, small)) continue;
+        b.rec.x -= bsU4;
+        b.crec.x -= bsU4;
+        b.cnt.x -= bsU4;
     }
 }
 

@@ -277,6 +277,8 @@ TEST_F(LevelTest, CleanLevelTidiesObjectsAndTheStartRoom) {
         xblok b = makeBlokGenNoRecNoCntr();
         b.name = name;
         b.rec = rec;
+        b.crec = rec;
+        b.cnt = makeCnt(rec);
         return b;
     };
     const Rectangle far{levX + 40, levY + 40, 20, 20};
@@ -308,6 +310,7 @@ TEST_F(LevelTest, CleanLevelTidiesObjectsAndTheStartRoom) {
     EXPECT_FLOAT_EQ(level[0].innerBloks[1].rec.x, cnt.x + 64);
 
     EXPECT_FLOAT_EQ(level[0].movBloks[0].rec.x, onSmall.x - 64);
+    EXPECT_FLOAT_EQ(level[0].movBloks[0].cnt.x, makeCnt(onSmall).x - 64) << "the centre goes along";
     EXPECT_FLOAT_EQ(level[0].movBloks[0].rec.y, onSmall.y);
     EXPECT_FLOAT_EQ(level[0].movBloks[1].rec.x, far.x);
     EXPECT_FLOAT_EQ(level[1].movBloks[0].rec.x, onSmall.x);
