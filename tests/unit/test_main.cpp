@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 #include "shell/shell.h"
 #include "testsupport.h"
 
@@ -12,7 +17,16 @@ void openWindow() {
     if (!open) {
         SetTraceLogLevel(LOG_ERROR);
         SetConfigFlags(FLAG_WINDOW_HIDDEN);
-        InitWindow(1920, 1080, "MOSSWICK - tests");
+        // A busy X server now and then refuses a connection; try again before giving up, and
+        // never go on without a GL context (every draw call would crash).
+        for (int attempt = 0; attempt < 10 && !IsWindowReady(); ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            InitWindow(1920, 1080, "MOSSWICK - tests");
+        }
+        if (!IsWindowReady()) {
+            std::fprintf(stderr, "no window could be opened (is DISPLAY set?)\n");
+            std::exit(2);
+        }
         open = true;
     }
     screenValues();
