@@ -89,7 +89,9 @@ cp "$MW_LAST_SHOT" "$B"
 things=$(still_things "$A" "$B")
 greens=$(green_pixels "$B")
 mw_log "start room: $things small things standing still, $greens green pixels"
-[ "$things" -ge 3 ] || mw_fail "the start room shows only $things small objects (skulls, plants and mushrooms are missing)"
+# Every room has at least a skull, a plant and a mushroom, but one tinted dark by its random
+# colour can fall under the brightness cut, so two seen is enough; the plants are checked apart.
+[ "$things" -ge 2 ] || mw_fail "the start room shows only $things small objects (skulls, plants and mushrooms are missing)"
 [ "$greens" -ge 15 ] || mw_fail "no plant shows in the start room"
 
 # ---- Springs --------------------------------------------------------------------------------
