@@ -83,7 +83,9 @@ walk_until() { # walk_until KEY SHOTNAME TEST...  (TEST is evaluated by [ ] with
   done
 }
 t0=$(date +%s%N)
-walk_until Right walk-right '$KX -ge $((X0 + 60))' || mw_fail "holding Right did not walk the knight away (x $KX)"
+# 24 screen pixels (16 in the room): furniture may stand just outside the small start square,
+# which leaves the knight at least 20 free pixels to walk in every direction.
+walk_until Right walk-right '$KX -ge $((X0 + 24))' || mw_fail "holding Right did not walk the knight away (x $KX)"
 SPEED=$(awk -v d=$((KX - X0)) -v ns=$(($(date +%s%N) - t0)) 'BEGIN { print d / (ns / 1e9) }')
 mw_log "Right walked the knight from x $X0 to $KX"
 # Back to the start: bursts short enough not to overshoot by much.
