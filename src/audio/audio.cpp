@@ -21,13 +21,21 @@ int musicFileNumber(int track) {
 // The sounds fill files 3..34 around the third music track's file 16.
 int sfxFileNumber(int index) { return index <= 12 ? index + 3 : index + 4; }
 
-void makeaudio() {
+namespace {
+// Releases every loaded stream and sound and leaves empty slots behind, so playing a sound
+// afterwards does nothing instead of touching freed memory.
+void releaseAudio() {
     for (Music& m : backMusic)
         if (IsMusicValid(m)) UnloadMusicStream(m);
     for (Sound& s : sfx)
         if (IsSoundValid(s)) UnloadSound(s);
     backMusic.assign(musicTracks, Music{});
     sfx.assign(sfxCount, Sound{});
+}
+}  // namespace
+
+void makeaudio() {
+    releaseAudio();
     for (int i = 0; i < musicTracks; ++i) backMusic[i] = LoadMusicStream(audioPath(musicFileNumber(i)).c_str());
     for (int i = 0; i < sfxCount; ++i) sfx[i] = LoadSound(audioPath(sfxFileNumber(i)).c_str());
     music = backMusic[0];
@@ -65,12 +73,7 @@ void upendsound() {
 
 void unloadaudio() {
     StopMusicStream(music);
-    for (Music& m : backMusic)
-        if (IsMusicValid(m)) UnloadMusicStream(m);
-    for (Sound& s : sfx)
-        if (IsSoundValid(s)) UnloadSound(s);
-    backMusic.assign(musicTracks, Music{});
-    sfx.assign(sfxCount, Sound{});
+    releaseAudio();
     music = Music{};
     CloseAudioDevice();
 }
