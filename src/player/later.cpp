@@ -3,8 +3,6 @@
 
 namespace mw {
 
-void makeProjectile(const std::string&) {}
-void drawUpPlayerProj() {}
 void makeChainLightning() {}
 void drawChainLight() {}
 void makeairstrike() {}
