@@ -3,6 +3,7 @@
 
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
