@@ -14,7 +14,7 @@ int main() {
     mw::initScreenValues(width, height);
     mw::initialWindow();
     SetTargetFPS(mw::fps);
-    while (!WindowShouldClose()) mw::frameloop();
+    while (!WindowShouldClose() && !mw::quitgame) mw::frameloop();
     mw::unload();
     CloseWindow();
     return 0;

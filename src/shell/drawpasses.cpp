@@ -13,6 +13,7 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -27,7 +28,6 @@ const char* const makersAddress = "https://mosswick.example";
 constexpr int introCardLogo1 = 56;
 constexpr int introCardLogo2 = 55;
 constexpr int introCardTitle = 54;
-constexpr int padStartButton = GAMEPAD_BUTTON_RIGHT_FACE_DOWN;  // button 7
 
 // The room being played, or none while a level is being replaced.
 xroom* currentRoom() {
@@ -40,11 +40,7 @@ Rectangle etcRegion(int k) {
     return etc[static_cast<std::size_t>(k)];
 }
 
-void drawTextCentred(const char* text, int y, int size, Color col) {
-    DrawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, col);
-}
-
-bool startPressed() { return IsKeyPressed(KEY_SPACE) || IsGamepadButtonPressed(0, padStartButton); }
+bool startPressed() { return frameinput.space || frameinput.padA; }
 
 // One strip frame further, back to the first after the last.
 void stepStrip(Rectangle& img, const xanim& strip) {

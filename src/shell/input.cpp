@@ -6,6 +6,7 @@
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"
+#include "screens/screens.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -18,8 +19,7 @@ void saveIfChanged() {
 }
 
 void closeOptions() {
-    saveIfChanged();
-    optionson = creditson = helpon = exiton = resettimes = restarton = false;
+    closeOptionsMenu();
     pause = false;
 }
 
@@ -165,6 +165,18 @@ xinput readinput() {
     in.down = IsKeyDown(KEY_S) || IsKeyDown(KEY_DOWN);
     in.left = IsKeyDown(KEY_A) || IsKeyDown(KEY_LEFT);
     in.right = IsKeyDown(KEY_D) || IsKeyDown(KEY_RIGHT);
+    in.upPressed = IsKeyPressed(KEY_W) || IsKeyPressed(KEY_UP);
+    in.downPressed = IsKeyPressed(KEY_S) || IsKeyPressed(KEY_DOWN);
+    in.keyA = IsKeyPressed(KEY_A);
+    in.keyD = IsKeyPressed(KEY_D);
+    in.keyLeft = IsKeyPressed(KEY_LEFT);
+    in.keyRight = IsKeyPressed(KEY_RIGHT);
+    in.keyY = IsKeyPressed(KEY_Y);
+    in.keyN = IsKeyPressed(KEY_N);
+    const Vector2 mouse = GetMousePosition();
+    in.mouseX = mouse.x;
+    in.mouseY = mouse.y;
+    in.mouseClick = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     if (IsGamepadAvailable(pad)) {
         in.padMenu = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_MIDDLE_RIGHT);
         in.padB = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
@@ -211,7 +223,9 @@ void checkcontrollerWith(bool padAvailable) {
     }
 }
 
-void inp() { inpFrom(readinput()); }
+void pollinput() { frameinput = readinput(); }
+
+void inp() { inpFrom(frameinput); }
 
 void inpFrom(const xinput& in) {
     if (in.escape && !intro && !marioon && !died && !nextlevelscreen) {

@@ -77,6 +77,7 @@ inline bool optionson = false, timeson = false, shopon = false, marioon = false,
             teleporton = false;
 inline bool exiton = false, resettimes = false, restarton = false, creditson = false, helpon = false;
 inline int optionnum = 0;
+inline bool quitgame = false;  // the player chose to quit: the frame loop stops after this frame
 inline bool shader2on = false, shader3on = false;  // grayscale and edge passes (floor switches)
 inline bool flipcam = false;                       // view turned upside down (floor switch)
 inline bool night = false;                         // darkness around the knight (floor switch)
@@ -141,7 +142,7 @@ Pipeline choosePipeline(bool bloom, bool gray, bool edge);
 void up();
 void cams();
 void restartgame();
-void exitgame();
+void exitgame();  // saves the options (if changed) and the best times, then asks the loop to stop
 
 // ---- Input (input.cpp) ----------------------------------------------------------------------------
 void checkcontroller();

@@ -1,12 +1,11 @@
 // The per-frame update step, the camera, restart and quit.
-#include <cstdlib>
-
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -63,7 +62,7 @@ void up() {
     countDown(optionT);
     countDown(startdmgT);
     inp();
-    mousev2cam = GetScreenToWorld2D(GetMousePosition(), cam2);
+    mousev2cam = GetScreenToWorld2D(Vector2{frameinput.mouseX, frameinput.mouseY}, cam2);
     if (musicon) upaudio();
     blink(fadeblink, fadeblinkon, 0.05f, 0.1f, 0.5f);
     blink(fadeblink2, fadeblinkon2, 0.03f, 0.1f, 0.3f);
@@ -116,10 +115,7 @@ void restartgame() {
 void exitgame() {
     if (optionsChange) savesettings();
     savetimes();
-    EndDrawing();
-    unload();
-    CloseWindow();
-    std::exit(0);
+    quitgame = true;  // the frame ends as usual, then main shuts down
 }
 
 }  // namespace mw
