@@ -13,7 +13,7 @@ namespace mw {
 // ---- Screen state ----------------------------------------------------------------------------
 inline bool exitLR = false;        // a confirmation's selected answer: true is "Y"
 inline int32_t besttimesT = 0;     // the best-times list after a death ignores confirm until 0
-inline int32_t endPauseT = 0;      // the win screen cannot be left before this runs out
+inline int32_t endPauseT = 0;      // frames the win screen ignores keys (after a fire-trail kill)
 
 // A stick must be pushed further than this before a menu counts it, so a pad resting a little
 // off centre never moves a selection or flips an answer.
