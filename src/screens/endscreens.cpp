@@ -88,7 +88,7 @@ void drawDied() {
     diedRec.height += splashGrowth * 2;
     drawVerdict("died");
     // The trigger waits out the first seconds, so a player still firing does not skip the screen.
-    const bool key = frameinput.space || frameinput.padA || (frameinput.padTrigger && diedscrT == 0);
+    const bool key = input.space || input.padA || (input.padTrigger && diedscrT == 0);
     if (diedRec.y <= levRecInner.y || key) {
         died = false;
         besttime = false;
@@ -106,7 +106,7 @@ void drawnextlevelscreen() {
         return;
     }
     startdmgT = fps * 5;  // the knight is safe while the screen waits, and for a moment after
-    const xinput& in = frameinput;
+    const xinput& in = input;
     if (in.space || (useController && (in.padA || in.padTrigger))) {
         nextlevelscreen = false;
         pause = false;

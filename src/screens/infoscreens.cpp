@@ -87,7 +87,7 @@ Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
     drawAnswer(Rectangle{left, boxY, bsU3, bsU2}, "N", !exitLR, RED);
     drawAnswer(Rectangle{left + bsU3, boxY, bsU3, bsU2}, "Y", exitLR, GREEN);
 
-    const xinput& in = frameinput;
+    const xinput& in = input;
     if (in.keyY) return Answer::Yes;
     if (in.keyN) return Answer::No;
     if (confirmPressed()) return exitLR ? Answer::Yes : Answer::No;

@@ -131,8 +131,8 @@ bool drawSubScreen() {
 
 // The mouse clicked inside `box`, measured in room coordinates.
 bool clicked(Rectangle box) {
-    if (!frameinput.mouseClick) return false;
-    const Vector2 at = GetScreenToWorld2D(Vector2{frameinput.mouseX, frameinput.mouseY}, cam2);
+    if (!input.mouseClick) return false;
+    const Vector2 at = GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2);
     return CheckCollisionPointRec(at, box);
 }
 
@@ -191,7 +191,7 @@ void drawOptions() {
     if (drawSubScreen()) return;
     const int top = static_cast<int>(levY + txU);
     drawTextCentred("options", top, txU5, WHITE);
-    const xinput& in = frameinput;
+    const xinput& in = input;
     navigate(in);
     // A screen this opens shows from the next frame on, so the same press cannot also answer it.
     if (confirmPressed()) activateOption(optionnum);

@@ -13,7 +13,7 @@ std::string formatTime(int seconds) {
     return text;
 }
 
-bool confirmPressed() { return frameinput.space || frameinput.padA || frameinput.padTrigger; }
+bool confirmPressed() { return input.space || input.padA || input.padTrigger; }
 
 bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > menuStickDeadZone; }
 

@@ -40,7 +40,8 @@ Rectangle etcRegion(int k) {
     return etc[static_cast<std::size_t>(k)];
 }
 
-bool startPressed() { return frameinput.space || frameinput.padA; }
+// Space or the pad's lower face button (button 7) moves the intro on.
+bool startPressed() { return input.space || input.padA; }
 
 // One strip frame further, back to the first after the last.
 void stepStrip(Rectangle& img, const xanim& strip) {
@@ -190,6 +191,16 @@ void drawTitleCard() {
     }
 }
 
+// The countdown is over: the room shows, the world moves and the run clock starts.
+void beginplay() {
+    intro = false;
+    pause = false;
+    runT = 0;
+    mins = 0;
+    secs = 0;
+    if (musicon) startmusic();
+}
+
 void drawCountdown() {
     --introT3;
     const char* digit = nullptr;
@@ -197,14 +208,7 @@ void drawCountdown() {
     else if (introT3 > fps) digit = "2";
     else if (introT3 > 0) digit = "1";
     if (digit != nullptr) drawTextCentred(digit, static_cast<int>(cnt.y) - 100, 200, GREEN);
-    if (introT3 <= 0) {
-        intro = false;
-        pause = false;
-        runT = 0;
-        mins = 0;
-        secs = 0;
-        if (musicon) startmusic();
-    }
+    if (introT3 <= 0) beginplay();
 }
 
 void drawIntro() {
@@ -297,6 +301,14 @@ void drawLevelMap() {
 }
 
 }  // namespace
+
+void skipintro() {
+    shaderon = true;  // bloom comes on with the title card, as after every intro
+    introcount = true;
+    introT1 = introT2 = introT3 = 0;
+    startdmgT = fps * 7;
+    beginplay();
+}
 
 void drawcam() {
     drawScreen();

@@ -77,7 +77,6 @@ inline bool optionson = false, timeson = false, shopon = false, marioon = false,
             teleporton = false;
 inline bool exiton = false, resettimes = false, restarton = false, creditson = false, helpon = false;
 inline int optionnum = 0;
-inline bool quitgame = false;  // the player chose to quit: the frame loop stops after this frame
 inline bool shader2on = false, shader3on = false;  // grayscale and edge passes (floor switches)
 inline bool flipcam = false;                       // view turned upside down (floor switch)
 inline bool night = false;                         // darkness around the knight (floor switch)
@@ -142,7 +141,8 @@ Pipeline choosePipeline(bool bloom, bool gray, bool edge);
 void up();
 void cams();
 void restartgame();
-void exitgame();  // saves the options (if changed) and the best times, then asks the loop to stop
+void startonlevel(int n);  // the run begins on level n (1 to 6) instead of level 1
+void exitgame();
 
 // ---- Input (input.cpp) ----------------------------------------------------------------------------
 void checkcontroller();
@@ -151,5 +151,6 @@ void inp();
 // ---- Draw passes (drawpasses.cpp) -----------------------------------------------------------------
 void drawcam();
 void drawnocam();
+void skipintro();  // straight into play, as when the countdown ends
 
 }  // namespace mw

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "screens/screens.h"
 #include "shell/input.h"
+#include "shell/demo.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -115,7 +116,7 @@ void initialWindow() {
     pause = true;
     intro = true;
     hpBarsOn = true;
-    makesettings();
+    if (!applydemosettings()) makesettings();  // a demo replays with the options it was recorded with
     makeshaders();
     resourcesLoaded = true;
     makeaudio();
@@ -142,12 +143,14 @@ void initialWindow() {
 
 void frameloop() {
     ++frames;
-    pollinput();
+    readframeinput();
     BeginDrawing();
     ClearBackground(BLACK);
     renderScene();
-    up();
+    if (!quitgame) up();  // after the exit screen's save nothing moves any more
+    afterframedrawn();
     EndDrawing();
+    afterframe();
 }
 
 void renderScene() {

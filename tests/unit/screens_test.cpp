@@ -14,6 +14,7 @@
 #include "knightroom.h"
 #include "persist/persist.h"
 #include "screens/screens.h"
+#include "shell/demo.h"
 
 using namespace mw;
 
@@ -37,7 +38,7 @@ xinput stick(float x, float y) {
 // One frame of a screen as the world pass draws it, with `in` as the frame's input. Nothing is
 // shown, so no frame is presented.
 void frame(void (*screen)(), const xinput& in = {}) {
-    frameinput = in;
+    input = in;
     BeginMode2D(cam2);
     screen();
     EndMode2D();
@@ -82,7 +83,7 @@ protected:
         quitgame = exitLR = besttime = false;
         optionT = besttimesT = endPauseT = nextlevelT = endgameT = diedscrT = 0;
         mins = secs = 0;
-        frameinput = xinput{};
+        input = xinput{};
     }
     void TearDown() override {
         fs::current_path(oldDir);
@@ -92,7 +93,7 @@ protected:
         times = savedTimes;
         quitgame = exitLR = besttime = false;
         optionT = besttimesT = endPauseT = nextlevelT = endgameT = 0;
-        frameinput = xinput{};
+        input = xinput{};
         knighttest::freshWorld();
     }
 
