@@ -3,13 +3,6 @@
 
 namespace mw {
 
-void makeChainLightning() {}
-void drawChainLight() {}
-void makeairstrike() {}
-void drawUpAirStrike() {}
-void makefish() {}
-void makecompanions() {}
-void drawUpCompanions() {}
 void upPlayerMods() {}
 
 }  // namespace mw
