@@ -21,9 +21,11 @@ inline std::vector<std::string> unreadableStateFiles;  // there but unreadable a
 // Reads the options from the settings file into the option globals (shell.h). A missing,
 // unreadable or short file (fewer than eleven fields) prints "File reading error", the file and
 // the reason, and leaves every option as it was; a file that is there but cannot be read is
-// also never written over for the rest of the run (see isUnreadable); a track outside 0..2 becomes track 0 and a volume outside 0..10 is
-// clamped. The path is a parameter only so that tests can use a scratch folder.
+// also never written over for the rest of the run (see isUnreadable). A track outside 0..2
+// becomes track 0 and a volume outside 0..10 is clamped. The path is a parameter only so that tests can use a scratch folder.
 void makesettings(const char* path = settingsFile);
+// The same for a settings line held elsewhere (a demo's); `source` names it in the error line.
+bool applysettings(const std::string& text, const char* source);
 // Writes the option globals to the settings file, through a temporary file renamed over it, so a
 // failed write leaves the old file whole. A file that could not be read at start is left alone.
 void savesettings(const char* path = settingsFile);
