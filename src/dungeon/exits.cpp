@@ -15,19 +15,6 @@ constexpr int exitPlacementCalls = 1000;  // 500 candidates each; an empty room 
 
 bool validRoom(int r) { return r >= 0 && static_cast<std::size_t>(r) < level.size(); }
 
-void centreSquareOn(Rectangle& r, Vector2 c) {
-    r.height = r.width;
-    r.x = c.x - r.width / 2;
-    r.y = c.y - r.width / 2;
-}
-
-// The companions the knight owns go wherever the knight goes, in a fixed order.
-void placeCompanions(Vector2 at) {
-    if (mods.carrot) centreSquareOn(mrcarrot.rec, at);
-    if (mods.alien) centreSquareOn(mralien.rec, at);
-    if (mods.planty) centreSquareOn(mrplanty.rec, at);
-}
-
 // Moves v toward target by step, settling on it when within one step.
 void stepToward(float& v, float target, float step) {
     if (target - v > step) {
