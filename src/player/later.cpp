@@ -12,6 +12,6 @@ void drawUpAirStrike() {}
 void makefish() {}
 void makecompanions() {}
 void drawUpCompanions() {}
-void upPlayerMods() {}
+void upfish() {}
 
 }  // namespace mw

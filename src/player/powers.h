@@ -19,5 +19,7 @@ void drawChainLight();
 void makeairstrike();
 void drawUpAirStrike();
 void makefish();
+// The two fish swimming across the risen flood, one step a frame.
+void upfish();
 
 }  // namespace mw
