@@ -10,3 +10,4 @@
 #include "dungeon/exits.h"
 #include "dungeon/finallevel.h"
 #include "dungeon/gas.h"
+#include "dungeon/switches.h"

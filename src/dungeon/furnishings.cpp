@@ -81,15 +81,7 @@ bool placeSign(std::size_t r) {
     static const Loose sign{"sign", 1.5f * bsU, 2 * bsU, 0.4f, 0.7f, ranBrown, &signs};
     return placeLoose(r, sign);
 }
-bool placeBarrel(std::size_t r) {
-    bool found = false;
-    xblok b = spaced(r, "oilbarrel", bsU2, bsU / 2, found);
-    b.solid = true;
-    b.color = DARKGREEN;
-    b.img = etcImg(20);
-    if (found) level[r].etc.push_back(b);
-    return found;
-}
+bool placeBarrelIn(std::size_t r) { return placeBarrel(static_cast<int>(r)); }
 
 // A spring: throws the knight in direction dir (1 up, 2 right, 3 down, 4 left), drawn turned by ro.
 xblok makeSpring(Rectangle rec, float ro, int dir) {
@@ -153,6 +145,33 @@ void placeSpringBlock(std::size_t r) {
 
 }  // namespace
 
+bool placeSwitch(int room) {
+    bool found = false;
+    xblok s = spaced(static_cast<std::size_t>(room), "switch", bsU2, bsU / 2, found);
+    s.numType = rInt(1, 7);
+    if (s.numType == 6) s.numCoins = rInt(3, 11);
+    s.onoffswitch = flipcoin();
+    s.img = etcImg(s.onoffswitch ? switchOnImg : switchOffImg);
+    s.color = SKYBLUE;
+    if (found) level[static_cast<std::size_t>(room)].etc.push_back(s);
+    return found;
+}
+
+void placeSkulls(int room, int n) {
+    static const Loose skull{"skull", 0.75f * bsU, 1.5f * bsU, 0.3f, 0.6f, ranGrey, &skulls};
+    placeExactly(static_cast<std::size_t>(room), skull, n);
+}
+
+bool placeBarrel(int room) {
+    bool found = false;
+    xblok b = spaced(static_cast<std::size_t>(room), "oilbarrel", bsU2, bsU / 2, found);
+    b.solid = true;
+    b.color = DARKGREEN;
+    b.img = etcImg(20);
+    if (found) level[static_cast<std::size_t>(room)].etc.push_back(b);
+    return found;
+}
+
 void makestatues() {
     for (std::size_t r = 0; r < level.size(); ++r) {
         if (roll6() <= 4) continue;
@@ -168,7 +187,6 @@ void makestatues() {
 }
 
 void makeetc() {
-    static const Loose skull{"skull", 0.75f * bsU, 1.5f * bsU, 0.3f, 0.6f, ranGrey, &skulls};
     static const Loose plant{"plant", 1.5f * bsU, 2 * bsU, 0.3f, 0.6f, ranGreen, &plants};
     static const Loose mushroom{"mushroom", bsU, 1.5f * bsU, 0.3f, 0.6f, white, &mushrooms};
 
@@ -184,15 +202,7 @@ void makeetc() {
             if (found) level[r].etc.push_back(g);
         }
 
-        if (roll6() == 6) {
-            xblok s = spaced(r, "switch", bsU2, bsU / 2, found);
-            s.numType = rInt(1, 7);
-            if (s.numType == 6) s.numCoins = rInt(3, 11);
-            s.onoffswitch = flipcoin();
-            s.img = etcImg(s.onoffswitch ? 21 : 22);
-            s.color = SKYBLUE;
-            if (found) level[r].etc.push_back(s);
-        }
+        if (roll6() == 6) placeSwitch(static_cast<int>(r));
 
         if (roll6() == 6) {
             float side = bsU2 + bsU / 2;
@@ -204,7 +214,7 @@ void makeetc() {
             if (found) level[r].etc.push_back(c);
         }
 
-        placeExactly(r, skull, rInt(1, 5));
+        placeSkulls(static_cast<int>(r), rInt(1, 5));
         placeAtLeastOneTry(r, rInt(0, 3), placeCandle);
         placeAtLeastOneTry(r, rInt(0, 2), placeSign);
         placeExactly(r, plant, rInt(1, 5));
@@ -218,7 +228,7 @@ void makeetc() {
             if (found) level[r].etc.push_back(p);
         }
 
-        placeAtLeastOneTry(r, rInt(0, 3), placeBarrel);
+        placeAtLeastOneTry(r, rInt(0, 3), placeBarrelIn);
 
         if (flipcoin()) {
             int n = rInt(1, 4);

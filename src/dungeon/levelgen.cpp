@@ -24,6 +24,7 @@ Picker wallPicker() {
         case 2: return ranBrown;
         case 3: return ranOrange;
         case 4: return ranDarkBlue;
+        case 6: return ranRed;
         default: return ranCol;
     }
 }
@@ -34,6 +35,7 @@ Picker floorPicker() {
         case 2: return ranDarkGreen;
         case 3: return ranDarkBlue;
         case 4: return ranDarkGrey;
+        case 6: return ranRed;  // the last room is red all over
         default: return ranDarkBlue;
     }
 }

@@ -7,6 +7,8 @@
 
 namespace mw {
 
+inline int32_t endPauseT = 0;  // frames the win screen ignores keys (after a fire-trail kill)
+
 void drawOptions();
 bool onoff(int32_t x, int32_t y, bool value, int32_t size);
 float updownswitch(int32_t x, int32_t y, int kind, int32_t size, float value);
