@@ -1,21 +1,33 @@
+#include "shell/demo.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 
 // Start-up, the frame loop and shutdown of Mosswick.
-int main() {
-    SetConfigFlags(FLAG_MSAA_4X_HINT);
+int main(int argc, char** argv) {
+    const int status = mw::readcommandline(argc, argv);
+    if (status >= 0) return status;  // --help, or a malformed option
+    if (!mw::preparerun()) return 2;  // a demo that cannot be played; nothing is opened or written
+    const bool sized = mw::runWidth() != 0;
+    SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0));
     SetTraceLogLevel(LOG_ERROR);
-    InitWindow(0, 0, "MOSSWICK - https://mosswick.example");
+    InitWindow(mw::runWidth(), mw::runHeight(), "MOSSWICK - https://mosswick.example");
     InitAudioDevice();
-    SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+    if (!sized) SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
     int width = GetScreenWidth();
     int height = GetScreenHeight();
     SetWindowSize(width, height);
-    mw::seedRandomFromSystem();
+    if (!mw::checkrunsize(width, height)) {
+        CloseAudioDevice();
+        CloseWindow();
+        return 2;
+    }
+    mw::seedRandom(mw::runSeed());
     mw::initScreenValues(width, height);
     mw::initialWindow();
-    SetTargetFPS(mw::fps);
-    while (!WindowShouldClose()) mw::frameloop();
+    mw::startrun();
+    while (!WindowShouldClose() && !mw::quitgame) mw::frameloop();
+    const int end = mw::finishrun();
     mw::unload();
     CloseWindow();
-    return 0;
+    return end;
 }

@@ -131,12 +131,16 @@ std::string settingsText() {
 void makesettings(const char* path) {
     std::string text;
     if (!readWhole(path, text)) return;
+    applysettings(text, path);
+}
+
+bool applysettings(const std::string& text, const char* source) {
     std::vector<std::string> f = splitFields(text);
     // A short file is a truncated or foreign one: none of it can be trusted field by field.
     if ((int)f.size() < settingsFields) {
-        std::printf("File reading error %s: %d of %d fields\n", path, (int)f.size(), settingsFields);
+        std::printf("File reading error %s: %d of %d fields\n", source, (int)f.size(), settingsFields);
         std::fflush(stdout);
-        return;
+        return false;
     }
     hpBarsOn = f[0] == "1";
     scanlineson = f[1] == "1";
@@ -152,6 +156,7 @@ void makesettings(const char* path) {
     if (bgMusicNum < 0 || bgMusicNum > 2) bgMusicNum = 0;
     volume = (float)std::clamp(parseInt(f[9]), 0, 10) / 10.0f;
     hardcore = f[10] == "1";
+    return true;
 }
 
 void savesettings(const char* path) { writeFileSafely(path, settingsText()); }

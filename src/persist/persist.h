@@ -22,6 +22,8 @@ inline bool besttime = false;         // the last win entered the best-times tab
 // every option as it was; a track outside 0..2 becomes track 0 and a volume outside 0..10 is
 // clamped. The path is a parameter only so that tests can use a scratch folder.
 void makesettings(const char* path = settingsFile);
+// The same for a settings line held elsewhere (a demo's); `source` names it in the error line.
+bool applysettings(const std::string& text, const char* source);
 // Writes the option globals to the settings file, through a temporary file renamed over it, so a
 // failed write leaves the old file whole.
 void savesettings(const char* path = settingsFile);

@@ -13,6 +13,7 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -27,7 +28,6 @@ const char* const makersAddress = "https://mosswick.example";
 constexpr int introCardLogo1 = 56;
 constexpr int introCardLogo2 = 55;
 constexpr int introCardTitle = 54;
-constexpr int padStartButton = GAMEPAD_BUTTON_RIGHT_FACE_DOWN;  // button 7
 
 // The room being played, or none while a level is being replaced.
 xroom* currentRoom() {
@@ -44,7 +44,8 @@ void drawTextCentred(const char* text, int y, int size, Color col) {
     DrawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, col);
 }
 
-bool startPressed() { return IsKeyPressed(KEY_SPACE) || IsGamepadButtonPressed(0, padStartButton); }
+// Space or the pad's lower face button (button 7) moves the intro on.
+bool startPressed() { return input.space || input.padA; }
 
 // One strip frame further, back to the first after the last.
 void stepStrip(Rectangle& img, const xanim& strip) {
@@ -194,6 +195,16 @@ void drawTitleCard() {
     }
 }
 
+// The countdown is over: the room shows, the world moves and the run clock starts.
+void beginplay() {
+    intro = false;
+    pause = false;
+    runT = 0;
+    mins = 0;
+    secs = 0;
+    if (musicon) startmusic();
+}
+
 void drawCountdown() {
     --introT3;
     const char* digit = nullptr;
@@ -201,14 +212,7 @@ void drawCountdown() {
     else if (introT3 > fps) digit = "2";
     else if (introT3 > 0) digit = "1";
     if (digit != nullptr) drawTextCentred(digit, static_cast<int>(cnt.y) - 100, 200, GREEN);
-    if (introT3 <= 0) {
-        intro = false;
-        pause = false;
-        runT = 0;
-        mins = 0;
-        secs = 0;
-        if (musicon) startmusic();
-    }
+    if (introT3 <= 0) beginplay();
 }
 
 void drawIntro() {
@@ -301,6 +305,14 @@ void drawLevelMap() {
 }
 
 }  // namespace
+
+void skipintro() {
+    shaderon = true;  // bloom comes on with the title card, as after every intro
+    introcount = true;
+    introT1 = introT2 = introT3 = 0;
+    startdmgT = fps * 7;
+    beginplay();
+}
 
 void drawcam() {
     drawScreen();

@@ -24,6 +24,14 @@ Color pick(int r0, int r1, int g0, int g1, int b0, int b1) {
 
 void seedRandom(uint64_t seed) { generator().seed(seed); }
 void seedRandomFromSystem() { generator().seed(std::random_device{}()); }
+uint64_t systemSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+uint64_t randomFingerprint() {
+    std::mt19937_64 copy = generator();
+    return copy();
+}
 
 int rInt(int min, int max) {
     if (max <= min) return min;  // an empty range gives its lower bound instead of failing

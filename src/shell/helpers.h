@@ -13,6 +13,8 @@ namespace mw {
 // Seeds the one generator; start-up seeds it from the system, tests with a fixed value.
 void seedRandom(uint64_t seed);
 void seedRandomFromSystem();
+uint64_t systemSeed();         // a fresh seed from the system, for a run started without one
+uint64_t randomFingerprint();  // where the generator stands, without drawing from it
 
 int rInt(int min, int max);        // uniform in [min, max)
 int32_t rI32(int min, int max);    // the same as int32

@@ -1,6 +1,11 @@
 // Keyboard and pad: the screens the global keys open and close, the sword and the knight's steps.
 #include "shell/input.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "items/items.h"
@@ -153,7 +158,98 @@ void walk(bool up, bool down, bool left, bool right) {
     if (left) step(4);
     if (right) step(2);
 }
+// Every field of the record by its name in a demo file: the one list the demo format is read and
+// written through. Names are never reused for another meaning; a field that changes meaning
+// gets a new name, so old demos fail loudly instead of replaying something else.
+struct xinputfield {
+    const char* name;
+    bool xinput::*flag;   // a key or button, or
+    float xinput::*axis;  // a value such as a stick or the mouse
+};
+constexpr xinputfield inputFields[] = {
+    {"escape", &xinput::escape, nullptr},
+    {"tab", &xinput::tab, nullptr},
+    {"rightCtrl", &xinput::rightCtrl, nullptr},
+    {"space", &xinput::space, nullptr},
+    {"up", &xinput::up, nullptr},
+    {"down", &xinput::down, nullptr},
+    {"left", &xinput::left, nullptr},
+    {"right", &xinput::right, nullptr},
+    {"padAvailable", &xinput::padAvailable, nullptr},
+    {"padMenu", &xinput::padMenu, nullptr},
+    {"padB", &xinput::padB, nullptr},
+    {"padY", &xinput::padY, nullptr},
+    {"padA", &xinput::padA, nullptr},
+    {"padTrigger", &xinput::padTrigger, nullptr},
+    {"padUp", &xinput::padUp, nullptr},
+    {"padDown", &xinput::padDown, nullptr},
+    {"padLeft", &xinput::padLeft, nullptr},
+    {"padRight", &xinput::padRight, nullptr},
+    {"stickX", nullptr, &xinput::stickX},
+    {"stickY", nullptr, &xinput::stickY},
+    {"mouseX", nullptr, &xinput::mouseX},
+    {"mouseY", nullptr, &xinput::mouseY},
+};
+
+const xinputfield* findField(const std::string& name) {
+    for (const xinputfield& f : inputFields) {
+        if (name == f.name) return &f;
+    }
+    return nullptr;
+}
+
+// A float written with enough digits to come back bit for bit.
+std::string floatText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+
+bool parseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && p == end && std::isfinite(out);
+}
 }  // namespace
+
+std::string inputText(const xinput& in) {
+    std::string text;
+    for (const xinputfield& f : inputFields) {
+        std::string word;
+        if (f.flag != nullptr && in.*(f.flag)) word = f.name;
+        if (f.axis != nullptr && in.*(f.axis) != 0) word = std::string(f.name) + "=" + floatText(in.*(f.axis));
+        if (word.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
+}
+
+bool inputFromText(const std::string& text, xinput& out, std::string& error) {
+    out = xinput{};
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        const std::size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq);
+        const xinputfield* f = findField(name);
+        if (f == nullptr) {
+            error = "unknown input '" + name + "'";
+            return false;
+        }
+        if (f->flag != nullptr) {
+            if (eq != std::string::npos) {
+                error = "input '" + name + "' takes no value";
+                return false;
+            }
+            out.*(f->flag) = true;
+        } else if (eq == std::string::npos || !parseFloat(word.substr(eq + 1), out.*(f->axis))) {
+            error = "input '" + name + "' needs a number, as in " + name + "=0.5";
+            return false;
+        }
+    }
+    return true;
+}
 
 xinput readinput() {
     xinput in;
@@ -165,7 +261,11 @@ xinput readinput() {
     in.down = IsKeyDown(KEY_S) || IsKeyDown(KEY_DOWN);
     in.left = IsKeyDown(KEY_A) || IsKeyDown(KEY_LEFT);
     in.right = IsKeyDown(KEY_D) || IsKeyDown(KEY_RIGHT);
-    if (IsGamepadAvailable(pad)) {
+    const Vector2 mouse = GetMousePosition();
+    in.mouseX = mouse.x;
+    in.mouseY = mouse.y;
+    in.padAvailable = IsGamepadAvailable(pad);
+    if (in.padAvailable) {
         in.padMenu = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_MIDDLE_RIGHT);
         in.padB = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
         in.padY = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_FACE_UP);
@@ -181,7 +281,7 @@ xinput readinput() {
     return in;
 }
 
-void checkcontroller() { checkcontrollerWith(IsGamepadAvailable(pad)); }
+void checkcontroller() { checkcontrollerWith(input.padAvailable); }
 
 void checkcontrollerWith(bool padAvailable) {
     // Only a pad that has just been plugged in switches pad input back on; a pad that stays
@@ -211,7 +311,7 @@ void checkcontrollerWith(bool padAvailable) {
     }
 }
 
-void inp() { inpFrom(readinput()); }
+void inp() { inpFrom(input); }
 
 void inpFrom(const xinput& in) {
     if (in.escape && !intro && !marioon && !died && !nextlevelscreen) {

@@ -1,6 +1,13 @@
-// What the keyboard and pad did in one frame. `inp` reads it from the devices and acts on it;
-// tests hand a made-up frame to `inpFrom` and `checkcontrollerWith`.
+// What the keyboard, pad and mouse did in one frame. Every input the game reads comes from the one
+// record `input`, filled once at the top of each frame from the devices or from the demo being
+// played; a recorded demo is exactly this record, frame by frame. `inp` acts on it; tests hand a
+// made-up frame to `inpFrom` and `checkcontrollerWith`.
+//
+// A new key or button: add a plain field (bool or float) here, fill it in `readinput` and give it
+// its name in `inputFields` (input.cpp). Demos then record and replay it with no other change.
 #pragma once
+
+#include <string>
 
 namespace mw {
 
@@ -9,15 +16,27 @@ struct xinput {
     bool escape = false, tab = false, rightCtrl = false, space = false;
     // keyboard: held (W or Up, S or Down, A or Left, D or Right)
     bool up = false, down = false, left = false, right = false;
+    // pad 0: connected at all
+    bool padAvailable = false;
     // pad 0: pressed this frame (menu, B, Y, A, right trigger)
     bool padMenu = false, padB = false, padY = false, padA = false, padTrigger = false;
     // pad 0: directional pad held, left stick (negative is left / up)
     bool padUp = false, padDown = false, padLeft = false, padRight = false;
     float stickX = 0, stickY = 0;
+    // mouse pointer on the screen, in pixels
+    float mouseX = 0, mouseY = 0;
 };
 
-xinput readinput();
+inline xinput input;  // this frame's input, the only one the game reads
+
+xinput readinput();  // the devices as they are now
 void inpFrom(const xinput& in);
 void checkcontrollerWith(bool padAvailable);
+
+// One frame of input as demo text: the fields that are on, by name, floats as name=value,
+// separated by spaces; an empty string for a frame without input.
+std::string inputText(const xinput& in);
+// Reads such a text back; on a word it does not know, it fills `error` and returns false.
+bool inputFromText(const std::string& text, xinput& out, std::string& error);
 
 }  // namespace mw

@@ -141,6 +141,7 @@ Pipeline choosePipeline(bool bloom, bool gray, bool edge);
 void up();
 void cams();
 void restartgame();
+void startonlevel(int n);  // the run begins on level n (1 to 6) instead of level 1
 void exitgame();
 
 // ---- Input (input.cpp) ----------------------------------------------------------------------------
@@ -150,5 +151,6 @@ void inp();
 // ---- Draw passes (drawpasses.cpp) -----------------------------------------------------------------
 void drawcam();
 void drawnocam();
+void skipintro();  // straight into play, as when the countdown ends
 
 }  // namespace mw

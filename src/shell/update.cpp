@@ -1,12 +1,12 @@
 // The per-frame update step, the camera, restart and quit.
-#include <cstdlib>
-
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
+#include "shell/demo.h"
 #include "player/player.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -63,7 +63,7 @@ void up() {
     countDown(optionT);
     countDown(startdmgT);
     inp();
-    mousev2cam = GetScreenToWorld2D(GetMousePosition(), cam2);
+    mousev2cam = GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2);
     if (musicon) upaudio();
     blink(fadeblink, fadeblinkon, 0.05f, 0.1f, 0.5f);
     blink(fadeblink2, fadeblinkon2, 0.03f, 0.1f, 0.3f);
@@ -113,13 +113,22 @@ void restartgame() {
     playsfx(13);
 }
 
+void startonlevel(int n) {
+    for (xroom& room : level) emptyRoom(room);
+    level.clear();
+    levelnum = n;
+    if (levelnum == 6) makeendlevel();
+    else makelevel();
+    roomNum = 0;
+    pl.cnt = cnt;
+    upPlayerRec();
+}
+
+// Saves, then leaves through the frame loop's one door: no frame is drawn or updated after this.
 void exitgame() {
     if (optionsChange) savesettings();
     savetimes();
-    EndDrawing();
-    unload();
-    CloseWindow();
-    std::exit(0);
+    quitgame = true;
 }
 
 }  // namespace mw

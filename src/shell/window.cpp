@@ -8,6 +8,7 @@
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"
+#include "shell/demo.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -113,7 +114,7 @@ void initialWindow() {
     pause = true;
     intro = true;
     hpBarsOn = true;
-    makesettings();
+    if (!applydemosettings()) makesettings();  // a demo replays with the options it was recorded with
     makeshaders();
     resourcesLoaded = true;
     makeaudio();
@@ -140,11 +141,14 @@ void initialWindow() {
 
 void frameloop() {
     ++frames;
+    readframeinput();
     BeginDrawing();
     ClearBackground(BLACK);
     renderScene();
-    up();
+    if (!quitgame) up();  // after the exit screen's save nothing moves any more
+    afterframedrawn();
     EndDrawing();
+    afterframe();
 }
 
 void renderScene() {

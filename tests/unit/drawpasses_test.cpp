@@ -8,6 +8,7 @@
 #include "dungeon/dungeon.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "shell/input.h"
 #include "testsupport.h"
 
 using namespace mw;
@@ -41,6 +42,7 @@ protected:
         snow.clear();
         level.clear();
         musicon = true;
+        input = xinput{};
     }
 };
 
@@ -118,6 +120,37 @@ TEST_F(DrawPassTest, IntroShowsTwoLogoCardsThenTheTitleWithBloom) {
     overlayFrame();
     EXPECT_EQ(introF3, f3);
     optionson = false;
+}
+
+TEST_F(DrawPassTest, SpaceInTheFramesInputSkipsEachCardAndStartsTheCountdown) {
+    intro = true;
+    introcount = false;
+    introT1 = introT2 = 120;
+    introT3 = 180;
+    introF3 = 0;
+    input.space = true;
+    overlayFrame();
+    EXPECT_EQ(introT1, 0);
+    EXPECT_EQ(introT2, 120);
+    overlayFrame();
+    EXPECT_EQ(introT2, 0);
+    EXPECT_FALSE(introcount);
+    overlayFrame();
+    EXPECT_TRUE(introcount) << "even before the title has faded in";
+    EXPECT_EQ(startdmgT, fps * 7);
+}
+
+TEST_F(DrawPassTest, SkippingTheIntroStartsPlayAsTheCountdownWould) {
+    intro = mw::pause = true;
+    shaderon = false;
+    secs = 7;
+    startdmgT = 0;
+    skipintro();
+    EXPECT_FALSE(intro);
+    EXPECT_FALSE(mw::pause);
+    EXPECT_TRUE(shaderon) << "bloom is on after every intro";
+    EXPECT_EQ(secs, 0);
+    EXPECT_EQ(startdmgT, fps * 7);
 }
 
 TEST_F(DrawPassTest, CountdownEndsTheIntroAndStartsTheClock) {

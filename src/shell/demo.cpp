@@ -1,0 +1,404 @@
+// Demos: the file format, recording and playback, the --shot pictures, the timedemo report and
+// the summary line at the end of a run.
+#include "shell/demo.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "dungeon/dungeon.h"
+#include "persist/persist.h"
+#include "player/player.h"
+#include "shell/options.h"
+#include "shell/shell.h"
+
+namespace mw {
+
+namespace {
+
+constexpr const char* demoMagic = "mosswick-demo";
+constexpr int maxDemoSide = 16384;
+
+// ---- Reading a demo ---------------------------------------------------------------------------
+
+template <typename T>
+bool readNumber(const std::string& text, T lo, T hi, T& out) {
+    const char* end = text.data() + text.size();
+    T v{};
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc{} || p != end || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool readSize(const std::string& text, int& w, int& h) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && readNumber(text.substr(0, x), 1, maxDemoSide, w) &&
+           readNumber(text.substr(x + 1), 1, maxDemoSide, h);
+}
+
+bool settingsLineOk(const std::string& text) {
+    int fields = 1;
+    for (char c : text) fields += c == ',' ? 1 : 0;
+    return fields >= settingsFields;
+}
+
+// Walks a demo's lines, counting them for the fault messages.
+class xlines {
+public:
+    explicit xlines(const std::string& text) : in_(text) {}
+    bool next(std::string& line) {
+        if (!std::getline(in_, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++number_;
+        return true;
+    }
+    std::string at() const { return "line " + std::to_string(number_) + ": "; }
+private:
+    std::istringstream in_;
+    int number_ = 0;
+};
+
+// One "key value" header line.
+bool headerLine(xlines& lines, const char* key, std::string& value, std::string& fault) {
+    std::string line;
+    if (!lines.next(line)) {
+        fault = std::string("truncated: the header ends before its '") + key + "' line";
+        return false;
+    }
+    const std::string prefix = std::string(key) + " ";
+    if (line.rfind(prefix, 0) != 0) {
+        fault = lines.at() + "expected '" + key + " ...', found '" + line.substr(0, 40) + "'";
+        return false;
+    }
+    value = line.substr(prefix.size());
+    return true;
+}
+
+bool readHeader(xlines& lines, xdemo& d, std::string& fault) {
+    std::string line, v;
+    if (!lines.next(line) || line.rfind(std::string(demoMagic) + " ", 0) != 0) {
+        fault = "not a demo file (it does not start with 'mosswick-demo')";
+        return false;
+    }
+    int version = 0;
+    if (!readNumber(line.substr(std::string(demoMagic).size() + 1), 1, std::numeric_limits<int>::max(), version)) {
+        fault = "not a demo file (bad format version '" + line.substr(0, 40) + "')";
+        return false;
+    }
+    if (version != demoVersion) {
+        fault = "demo format version " + std::to_string(version) + ", this game plays version " +
+                std::to_string(demoVersion);
+        return false;
+    }
+    int intro = 1;
+    const struct {
+        const char* key;
+        bool (*ok)(const std::string&, xdemo&, int&);
+    } keys[] = {
+        {"seed", [](const std::string& s, xdemo& o, int&) {
+             return readNumber<uint64_t>(s, 0, std::numeric_limits<uint64_t>::max(), o.seed); }},
+        {"size", [](const std::string& s, xdemo& o, int&) { return readSize(s, o.width, o.height); }},
+        {"level", [](const std::string& s, xdemo& o, int&) { return readNumber(s, 1, 6, o.startLevel); }},
+        {"intro", [](const std::string& s, xdemo&, int& i) { return readNumber(s, 0, 1, i); }},
+        {"settings", [](const std::string& s, xdemo& o, int&) {
+             o.settings = s;
+             return settingsLineOk(s); }},
+        {"frames", [](const std::string& s, xdemo& o, int&) {
+             return readNumber(s, 0, std::numeric_limits<int>::max(), o.frames); }},
+    };
+    for (const auto& k : keys) {
+        if (!headerLine(lines, k.key, v, fault)) return false;
+        if (!k.ok(v, d, intro)) {
+            fault = lines.at() + "bad " + k.key + " '" + v.substr(0, 40) + "'";
+            return false;
+        }
+    }
+    d.intro = intro == 1;
+    return true;
+}
+
+bool readRuns(xlines& lines, xdemo& d, std::string& fault) {
+    int played = 0;
+    std::string line;
+    while (lines.next(line)) {
+        if (line == "end") {
+            if (played != d.frames) {
+                fault = lines.at() + "'end' after " + std::to_string(played) + " of " + std::to_string(d.frames) +
+                        " frames";
+                return false;
+            }
+            while (lines.next(line)) {
+                if (line.find_first_not_of(" \t") != std::string::npos) {
+                    fault = lines.at() + "text after 'end'";
+                    return false;
+                }
+            }
+            return true;
+        }
+        const std::size_t space = line.find(' ');
+        xdemorun run;
+        if (!readNumber(line.substr(0, space), 1, std::numeric_limits<int>::max(), run.count)) {
+            fault = lines.at() + "expected a count of frames, found '" + line.substr(0, 40) + "'";
+            return false;
+        }
+        if (run.count > d.frames - played) {
+            fault = lines.at() + "more frames than the " + std::to_string(d.frames) + " the header gives";
+            return false;
+        }
+        std::string problem;
+        if (!inputFromText(space == std::string::npos ? "" : line.substr(space + 1), run.in, problem)) {
+            fault = lines.at() + problem;
+            return false;
+        }
+        played += run.count;
+        d.runs.push_back(run);
+    }
+    fault = "truncated: the file ends after " + std::to_string(played) + " of " + std::to_string(d.frames) + " frames";
+    return false;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream all;
+    all << f.rdbuf();
+    text = all.str();
+    return !f.bad();
+}
+
+// ---- This run -----------------------------------------------------------------------------------
+
+xdemo played;            // the demo being replayed
+bool playing = false;
+xdemoreader reader{&played};
+xdemo recorded;          // the demo being recorded (always kept; written only with --record)
+uint64_t seed = 0;
+int runFrame = 0;        // frames of this run so far
+bool shotFailed = false;
+double frameStart = 0, firstFrameStart = 0, slowestFrame = 0;
+
+bool refuse(const std::string& line) {
+    std::fprintf(stderr, "mosswick: %s\n", line.c_str());
+    return false;
+}
+
+std::string hex(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// FNV-1a, fed value by value, so padding inside records never counts.
+class xhash {
+public:
+    template <typename T>
+    void add(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+    }
+    void add(const Rectangle& r) { add(r.x), add(r.y), add(r.width), add(r.height); }
+    void add(const Vector2& v) { add(v.x), add(v.y); }
+    uint64_t value() const { return h_; }
+private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+
+void hashRoom(xhash& h, const xroom& room) {
+    h.add(room.visited);
+    for (const auto* list : {&room.movBloks, &room.etc, &room.innerBloks, &room.spikes}) {
+        h.add(list->size());
+        for (const xblok& b : *list) {
+            h.add(b.rec);
+            h.add(b.onoff);
+        }
+    }
+    h.add(room.enemies.size());
+    for (const xenemy& e : room.enemies) {
+        h.add(e.rec);
+        h.add(e.hp);
+    }
+}
+
+}  // namespace
+
+// ---- The format ---------------------------------------------------------------------------------
+
+std::string demoText(const xdemo& d) {
+    std::string t = std::string(demoMagic) + " " + std::to_string(demoVersion) + "\n";
+    t += "seed " + std::to_string(d.seed) + "\n";
+    t += "size " + std::to_string(d.width) + "x" + std::to_string(d.height) + "\n";
+    t += "level " + std::to_string(d.startLevel) + "\n";
+    t += std::string("intro ") + (d.intro ? "1" : "0") + "\n";
+    t += "settings " + d.settings + "\n";
+    t += "frames " + std::to_string(d.frames) + "\n";
+    for (const xdemorun& run : d.runs) {
+        const std::string in = inputText(run.in);
+        t += std::to_string(run.count) + (in.empty() ? "" : " " + in) + "\n";
+    }
+    return t + "end\n";
+}
+
+bool demoFromText(const std::string& text, xdemo& out, std::string& fault) {
+    xdemo d;
+    xlines lines(text);
+    if (!readHeader(lines, d, fault) || !readRuns(lines, d, fault)) return false;
+    out = d;
+    return true;
+}
+
+void addDemoFrame(xdemo& d, const xinput& in) {
+    ++d.frames;
+    if (!d.runs.empty() && inputText(d.runs.back().in) == inputText(in)) {
+        ++d.runs.back().count;
+        return;
+    }
+    d.runs.push_back(xdemorun{1, in});
+}
+
+xinput xdemoreader::next() {
+    while (run_ < demo_->runs.size() && used_ >= demo_->runs[run_].count) {
+        ++run_;
+        used_ = 0;
+    }
+    if (run_ >= demo_->runs.size()) return xinput{};
+    ++used_;
+    return demo_->runs[run_].in;
+}
+
+uint64_t statechecksum() {
+    xhash h;
+    h.add(levelnum);
+    h.add(roomNum);
+    h.add(pl.cnt);
+    h.add(pl.hp);
+    h.add(pl.coins);
+    h.add(pl.armor);
+    h.add(pl.direc);
+    h.add(pl.atkTimer);
+    h.add(mins);
+    h.add(secs);
+    h.add(runT);
+    h.add(pause);
+    h.add(intro);
+    h.add(level.size());
+    for (const xroom& room : level) hashRoom(h, room);
+    h.add(plProj.size());
+    h.add(enProj.size());
+    h.add(fx.size());
+    h.add(inven.size());
+    h.add(randomFingerprint());  // every draw from the generator shows here
+    return h.value();
+}
+
+std::string summaryLine() {
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%d:%02d", mins, secs);
+    return "summary frames=" + std::to_string(runFrame) + " level=" + std::to_string(levelnum) +
+           " room=" + std::to_string(roomNum) + " hp=" + std::to_string(pl.hp) + " coins=" +
+           std::to_string(pl.coins) + " time=" + clock + " checksum=" + hex(statechecksum());
+}
+
+// ---- This run -----------------------------------------------------------------------------------
+
+bool preparerun() {
+    runFrame = 0;
+    quitgame = false;
+    playing = !runopts.play.empty();
+    if (playing) {
+        std::string text, fault;
+        if (!readFile(runopts.play, text)) return refuse(runopts.play + ": cannot read the demo file");
+        played = xdemo{};
+        if (!demoFromText(text, played, fault)) return refuse(runopts.play + ": " + fault);
+        if (runopts.width != 0 && (runopts.width != played.width || runopts.height != played.height))
+            return refuse(runopts.play + ": recorded at " + std::to_string(played.width) + "x" +
+                          std::to_string(played.height) + ", cannot play at --size " + std::to_string(runopts.width) +
+                          "x" + std::to_string(runopts.height));
+        reader = xdemoreader{&played};
+        seed = played.seed;
+    } else {
+        seed = runopts.seedGiven ? runopts.seed : systemSeed();
+    }
+    std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    return true;
+}
+
+int runWidth() { return runopts.width != 0 ? runopts.width : (playing ? played.width : 0); }
+int runHeight() { return runopts.height != 0 ? runopts.height : (playing ? played.height : 0); }
+uint64_t runSeed() { return seed; }
+
+bool checkrunsize(int width, int height) {
+    if (!playing || (width == played.width && height == played.height)) return true;
+    return refuse(runopts.play + ": recorded at " + std::to_string(played.width) + "x" + std::to_string(played.height) +
+                  ", this screen is " + std::to_string(width) + "x" + std::to_string(height));
+}
+
+bool applydemosettings() {
+    if (!playing) return false;
+    applysettings(played.settings, runopts.play.c_str());
+    return true;
+}
+
+void startrun() {
+    const int startLevel = playing ? played.startLevel : runopts.startLevel;
+    const bool intro = playing ? played.intro : !runopts.skipIntro;
+    recorded = xdemo{};
+    recorded.seed = seed;
+    recorded.width = scrW;
+    recorded.height = scrH;
+    recorded.startLevel = startLevel;
+    recorded.intro = intro;
+    recorded.settings = settingsText();
+    if (startLevel != 1) startonlevel(startLevel);
+    if (!intro) skipintro();
+    SetTargetFPS(runopts.timedemo ? 0 : fps);  // a timedemo draws as fast as it can
+    firstFrameStart = frameStart = GetTime();
+}
+
+void readframeinput() {
+    input = playing ? reader.next() : readinput();
+    addDemoFrame(recorded, input);
+}
+
+void afterframedrawn() {
+    for (const xshot& shot : runopts.shots) {
+        if (shot.frame != runFrame + 1) continue;
+        Image picture = LoadImageFromScreen();
+        if (!ExportImage(picture, shot.path.c_str())) {
+            std::fprintf(stderr, "mosswick: --shot %d: cannot write %s\n", shot.frame, shot.path.c_str());
+            shotFailed = true;
+        }
+        UnloadImage(picture);
+    }
+}
+
+void afterframe() {
+    ++runFrame;
+    // Wall-clock time is measured for the timedemo report only; nothing in the game reads it.
+    const double now = GetTime();
+    if (now - frameStart > slowestFrame) slowestFrame = now - frameStart;
+    frameStart = now;
+    if (playing && runFrame >= played.frames) quitgame = true;
+    if (runopts.frames > 0 && runFrame >= runopts.frames) quitgame = true;
+}
+
+int finishrun() {
+    int status = shotFailed ? 1 : 0;
+    if (!runopts.record.empty()) {
+        const std::string path = runopts.record;
+        if (!writeFileSafely(path.c_str(), demoText(recorded))) status = 1;
+    }
+    if (playing || runopts.frames > 0 || !runopts.record.empty()) std::printf("%s\n", summaryLine().c_str());
+    if (runopts.timedemo) {
+        const double seconds = frameStart - firstFrameStart;
+        std::printf("timedemo frames=%d seconds=%.3f fps=%.1f slowest_ms=%.1f\n", runFrame, seconds,
+                    seconds > 0 ? runFrame / seconds : 0.0, slowestFrame * 1000.0);
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace mw

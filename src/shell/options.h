@@ -1,0 +1,43 @@
+// The command line: seeds, demos and the switches tests use. Every option is one row of the
+// table in options.cpp (its name, its value, its help line and what it sets), so a new option is
+// one new row and `--help` lists it at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mw {
+
+// A picture of one frame to save as a PNG file (--shot FRAME:PATH).
+struct xshot {
+    int frame = 0;
+    std::string path;
+};
+
+// What the command line asked for.
+struct xrunoptions {
+    bool seedGiven = false;
+    uint64_t seed = 0;          // the one generator's seed (--seed); else one from the system
+    int frames = 0;             // quit after this many frames; 0 plays until the player quits
+    int width = 0, height = 0;  // window size (--size); 0 opens at the desktop's size
+    std::vector<xshot> shots;
+    std::string record;         // demo file to write when the game ends
+    std::string play;           // demo file to replay (also --timedemo)
+    bool timedemo = false;      // replay without a frame cap and report the speed
+    int startLevel = 1;         // level the run starts on (--level), 6 being the final room
+    bool skipIntro = false;     // start in play, without the intro cards and countdown
+    bool help = false;
+};
+
+inline xrunoptions runopts;  // the command line of this run
+
+// Reads the command line into `runopts`. Returns -1 to go on with the game; otherwise the
+// program's exit status: 0 after --help (the options listed on standard output), 2 after a
+// malformed option (one line naming it on standard error).
+int readcommandline(int argc, const char* const* argv);
+
+// The options and their help lines, as --help prints them.
+std::string optionsHelp();
+
+}  // namespace mw

@@ -1,0 +1,194 @@
+// The command line and the demo file: what parses, what is refused with status 2, and a demo
+// that reads back to the same frames of input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "knightroom.h"
+#include "shell/demo.h"
+#include "shell/options.h"
+
+using namespace mw;
+
+namespace {
+
+int parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "mosswick");
+    return readcommandline(static_cast<int>(args.size()), args.data());
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void TearDown() override { runopts = xrunoptions{}; }
+};
+
+// A demo of 4 frames: two idle, then right held while space is pressed once, with a stick value.
+xdemo smallDemo() {
+    xdemo d;
+    d.seed = 18446744073709551615ull;  // the largest seed survives the text
+    d.width = 1280;
+    d.height = 720;
+    d.startLevel = 3;
+    d.intro = false;
+    d.settings = "1,0,0,1,0,0,1,1,0,2,0";
+    xinput idle, pressed, held;
+    pressed.right = pressed.space = true;
+    pressed.stickX = -0.123456789f;
+    held.right = true;
+    held.mouseY = 17.5f;
+    for (const xinput& in : {idle, idle, pressed, held}) addDemoFrame(d, in);
+    return d;
+}
+
+const std::string demoHead =
+    "mosswick-demo 1\nseed 5\nsize 1920x1080\nlevel 1\nintro 1\nsettings 1,0,0,1,0,0,1,1,0,2,0\n";
+
+}  // namespace
+
+TEST_F(CommandLine, OptionsFillTheRunAndGoOn) {
+    EXPECT_EQ(parse({"--seed", "18446744073709551615", "--frames", "90", "--size", "1280x720", "--shot",
+                     "10:a.png", "--shot", "90:dir/b.png", "--level", "6", "--skip-intro", "--record", "r.dem"}),
+              -1);
+    EXPECT_TRUE(runopts.seedGiven);
+    EXPECT_EQ(runopts.seed, 18446744073709551615ull);
+    EXPECT_EQ(runopts.frames, 90);
+    EXPECT_EQ(runopts.width, 1280);
+    EXPECT_EQ(runopts.height, 720);
+    ASSERT_EQ(runopts.shots.size(), 2u);
+    EXPECT_EQ(runopts.shots[1].frame, 90);
+    EXPECT_EQ(runopts.shots[1].path, "dir/b.png");
+    EXPECT_EQ(runopts.startLevel, 6);
+    EXPECT_TRUE(runopts.skipIntro);
+    EXPECT_EQ(runopts.record, "r.dem");
+
+    EXPECT_EQ(parse({"--timedemo", "t.dem", "--size", "800x600"}), -1);
+    EXPECT_TRUE(runopts.timedemo);
+    EXPECT_EQ(runopts.play, "t.dem");
+    EXPECT_EQ(parse({"--help"}), 0);
+    EXPECT_NE(optionsHelp().find("--timedemo FILE"), std::string::npos);
+}
+
+TEST_F(CommandLine, MalformedOptionsExitWithStatusTwo) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--bogus"},
+        {"--seed"},                      // no value
+        {"--seed", "-1"},
+        {"--seed", "12abc"},
+        {"--seed", "18446744073709551616"},  // one past the largest
+        {"--frames", "0"},
+        {"--size", "1280"},
+        {"--size", "1280x"},
+        {"--size", "0x720"},
+        {"--size", "1280x720x3"},
+        {"--shot", "10"},
+        {"--shot", "0:a.png"},
+        {"--shot", "10:a.jpg"},
+        {"--shot", "10:.png"},
+        {"--level", "7"},
+        {"--level", "0"},
+        {"--play", "a.dem", "--timedemo", "b.dem"},
+        {"--play", "a.dem", "--seed", "4"},    // the demo holds its own seed,
+        {"--play", "a.dem", "--level", "2"},   // its start level
+        {"--play", "a.dem", "--skip-intro"},   // and whether the intro ran
+        {"--play", "a.dem", "--record", "b.dem"},
+    };
+    for (const auto& args : bad) {
+        std::string line;
+        for (const char* a : args) line += std::string(a) + " ";
+        EXPECT_EQ(parse(args), 2) << line;
+    }
+}
+
+TEST(DemoFile, ReadsBackTheSameFramesInTheSameRuns) {
+    const xdemo d = smallDemo();
+    EXPECT_EQ(d.frames, 4);
+    ASSERT_EQ(d.runs.size(), 3u) << "equal frames in a row share one run";
+    xdemo back;
+    std::string fault;
+    ASSERT_TRUE(demoFromText(demoText(d), back, fault)) << fault;
+    EXPECT_EQ(demoText(back), demoText(d));
+    EXPECT_EQ(back.seed, d.seed);
+    EXPECT_EQ(back.width, 1280);
+    EXPECT_EQ(back.startLevel, 3);
+    EXPECT_FALSE(back.intro);
+    EXPECT_EQ(back.settings, d.settings);
+
+    xdemoreader reader(&back);
+    const xinput f1 = reader.next(), f2 = reader.next(), f3 = reader.next(), f4 = reader.next();
+    EXPECT_EQ(inputText(f1), "");
+    EXPECT_EQ(inputText(f2), "");
+    EXPECT_TRUE(f3.space && f3.right);
+    EXPECT_EQ(f3.stickX, -0.123456789f) << "axis values come back bit for bit";
+    EXPECT_TRUE(f4.right && !f4.space);
+    EXPECT_EQ(f4.mouseY, 17.5f);
+    EXPECT_EQ(inputText(reader.next()), "") << "past the end there is no input";
+}
+
+TEST(DemoFile, EveryInputFieldHasAName) {
+    // Each key, button and axis alone: its name is written and read back to the same field.
+    xinput all;
+    bool* flags[] = {&all.escape, &all.tab, &all.rightCtrl, &all.space, &all.up, &all.down, &all.left,
+                     &all.right, &all.padAvailable, &all.padMenu, &all.padB, &all.padY, &all.padA,
+                     &all.padTrigger, &all.padUp, &all.padDown, &all.padLeft, &all.padRight};
+    for (bool* f : flags) *f = true;
+    all.stickX = 0.25f;
+    all.stickY = -1;
+    all.mouseX = 640;
+    all.mouseY = 0.5f;
+    xinput back;
+    std::string error;
+    ASSERT_TRUE(inputFromText(inputText(all), back, error)) << error;
+    EXPECT_EQ(inputText(back), inputText(all));
+    int words = 0;
+    for (char c : inputText(all)) words += c == ' ';
+    EXPECT_EQ(words + 1, 22) << "every field of the record is in the list";
+}
+
+TEST(DemoFile, FaultsNameWhatIsWrong) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {"empty", "", "not a demo file"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0junk", 16), "not a demo file"},
+        {"other version", "mosswick-demo 2\nseed 5\n", "version 2, this game plays version 1"},
+        {"header cut short", "mosswick-demo 1\nseed 5\nsize 1920x1080\n", "truncated"},
+        {"bad size", "mosswick-demo 1\nseed 5\nsize big\n", "line 3: bad size"},
+        {"short settings", "mosswick-demo 1\nseed 5\nsize 1920x1080\nlevel 1\nintro 1\nsettings 1,0\n",
+         "line 6: bad settings"},
+        {"cut inside the runs", demoHead + "frames 10\n4 right\n", "truncated: the file ends after 4 of 10 frames"},
+        {"end too early", demoHead + "frames 10\n4 right\nend\n", "'end' after 4 of 10 frames"},
+        {"too many frames", demoHead + "frames 3\n4 right\nend\n", "more frames than the 3"},
+        {"unknown input", demoHead + "frames 3\n3 jump\nend\n", "line 8: unknown input 'jump'"},
+        {"axis without number", demoHead + "frames 3\n3 stickX=left\nend\n", "input 'stickX' needs a number"},
+        {"no count", demoHead + "frames 3\nright\nend\n", "expected a count of frames"},
+        {"text after end", demoHead + "frames 1\n1\nend\nmore\n", "text after 'end'"},
+    };
+    for (const auto& c : cases) {
+        xdemo d;
+        std::string fault;
+        EXPECT_FALSE(demoFromText(c.text, d, fault)) << c.name;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.name << ": " << fault;
+    }
+}
+
+class Checksum : public ::testing::Test {
+protected:
+    void SetUp() override { knighttest::freshWorld(); }
+    void TearDown() override {
+        level.clear();
+        pl = xplayer{};
+    }
+};
+
+TEST_F(Checksum, FollowsTheGameState) {
+    const uint64_t before = statechecksum();
+    EXPECT_EQ(statechecksum(), before) << "reading the checksum changes nothing";
+    pl.cnt.x += 1;
+    EXPECT_NE(statechecksum(), before);
+    pl.cnt.x -= 1;
+    rInt(0, 10);
+    EXPECT_NE(statechecksum(), before) << "a draw from the generator shows";
+}
