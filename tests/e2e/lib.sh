@@ -29,13 +29,18 @@
 #         60
 #         EOF
 #   mw_run ARGS...          runs the game with ARGS to its end in a fresh copy of the run folder
-#                           (MW_GAME_DIR) under this test's Xvfb; sets MW_STATUS, MW_OUT and
-#                           MW_ERR (its standard output and error) and MW_SUMMARY (its summary line)
+#                           (MW_GAME_DIR; copied from MW_RUN_FROM when a test sets it, to start
+#                           from state files of its own) under this test's Xvfb; sets MW_STATUS,
+#                           MW_OUT and MW_ERR (its standard output and error) and MW_SUMMARY
+#                           (its summary line)
 #   mw_play DEMO ARGS...    mw_run --play DEMO ARGS, and fails unless it ended with status 0
 #                           and a summary line. Add --shot FRAME:PATH for exact frames.
 #   mw_summary FIELD        a field of MW_SUMMARY: frames level room hp coins time checksum
 #   mw_expect_fail WHAT STATUS ARGS...   runs the game, fails unless it exits with STATUS and
 #                           one error line on standard error; sets MW_ERR
+#   To plan a walk, list the start room with --print-room (knight, door, block, moving, spikes,
+#   solid NAME, object NAME lines with boxes in room pixels; room objects end with their throw
+#   direction) and check lanes with mw_room_clear; mw_screen_box turns a room box into a crop.
 #
 # ---- The real keyboard (keep to the one test that needs it) ------------------------------------
 #   mw_start [ARGS...]       copy the run folder to a temp dir, start Xvfb (1920x1080x24) and the game,
@@ -49,6 +54,7 @@
 #   mw_drawn NAME            take a screenshot NAME and succeed when something brighter than black is on it
 #   mw_alive                 true while the game runs
 #   mw_stop                  press End; waits for the game to leave; sets MW_GAME_STATUS to its exit status
+#   mw_wait_exit SECONDS     waits for a game started with --frames to leave; sets MW_GAME_STATUS
 #                            (call it directly, not in $(...): only this shell can wait for the game)
 # Everything started here is stopped when the test script exits.
 set -euo pipefail
@@ -142,7 +148,7 @@ mw_diff() {
   # compare exits 1 whenever the pictures differ, which is the normal case here
   local ae
   ae=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 || true)
-  awk -v n=$((1920*1080)) -v ae="${ae%% *}" 'BEGIN {printf "%.4f\n", ae/n}'
+  awk -v n="$(identify -format '%[fx:w*h]' "$1")" -v ae="${ae%% *}" 'BEGIN {printf "%.4f\n", ae/n}'
 }
 
 mw_drawn() {
@@ -150,6 +156,14 @@ mw_drawn() {
   local m
   m=$(convert "$MW_LAST_SHOT" -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
   [ "$m" -gt 40 ]
+}
+
+mw_wait_exit() {
+  local i
+  for i in $(seq 1 $(($1 * 10))); do mw_alive || break; sleep 0.1; done
+  mw_alive && mw_fail "the game did not leave within $1 s"
+  set +e; wait "$MW_GAME_PID"; MW_GAME_STATUS=$?; set -e
+  mw_log "the game left with status $MW_GAME_STATUS"
 }
 
 mw_stop() {
@@ -207,7 +221,8 @@ mw_run() {
   mw_display
   MW_RUNS=$((MW_RUNS + 1))
   MW_GAME_DIR="$MW_TMP/run$MW_RUNS"
-  cp -r "$MW_RUN_DIR"/. "$MW_GAME_DIR/"
+  cp -r "${MW_RUN_FROM:-$MW_RUN_DIR}"/. "$MW_GAME_DIR/"
+  touch "$MW_GAME_DIR/.started"  # files newer than this were written by the game
   mw_log "mosswick $* (in $MW_GAME_DIR)"
   set +e
   ( cd "$MW_GAME_DIR" && exec timeout 400 ./mosswick "$@" ) >"$MW_GAME_DIR/out.txt" 2>"$MW_GAME_DIR/err.txt"
@@ -241,4 +256,26 @@ mw_expect_fail() {
   mw_run "$@"
   [ "$MW_STATUS" = "$status" ] || mw_fail "$what: status $MW_STATUS, not $status (stderr: $MW_ERR)"
   [ "$(grep -c . <<<"$MW_ERR")" = 1 ] || mw_fail "$what: expected one error line, got: $MW_ERR"
+}
+
+# mw_room_clear ROOMLIST X0 Y0 X1 Y1 [SKIP]: succeeds when nothing that --print-room listed
+#   (in the file ROOMLIST) stands in the box X0..X1, Y0..Y1 (room pixels), but the small harmless
+#   furnishings (skulls, plants, mushrooms) and the thing listed on line SKIP. Moving blocks count
+#   with 64 pixels round them, as they move.
+mw_room_clear() {
+  awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" -v skip="${6:-0}" '
+    function hit(x, y, w, h) { return x < x1 && x + w > x0 && y < y1 && y + h > y0 }
+    NR == skip { next }
+    $1 == "block" || $1 == "spikes" { if (hit($2, $3, $4, $5)) bad = 1 }
+    $1 == "moving" { if (hit($2 - 64, $3 - 64, $4 + 128, $5 + 128)) bad = 1 }
+    ($1 == "solid" || $1 == "object") && $2 !~ /^(skull|plant|mushroom)$/ { if (hit($3, $4, $5, $6)) bad = 1 }
+    END { exit bad }' "$1"
+}
+
+# mw_screen_box X Y W H: a box in room pixels as "WxH+X+Y" on the 640x360 screen of mw_demo's
+#   default size (zoom 0.5), for convert's -crop.
+mw_screen_box() {
+  awk -v x="$1" -v y="$2" -v w="$3" -v h="$4" 'BEGIN {
+    x0 = int(140 + x / 2); y0 = int(y / 2); x1 = int(140 + (x + w) / 2 + 0.999); y1 = int((y + h) / 2 + 0.999)
+    printf "%dx%d+%d+%d\n", x1 - x0, y1 - y0, x0, y0 }'
 }
