@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "persist/persist.h"
 #include "player/player.h"
 #include "shell/options.h"
