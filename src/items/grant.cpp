@@ -36,19 +36,6 @@ bool companionRefused(const ItemKind& kind) {
     return any && !(mods.*kind.flag);
 }
 
-// The floating "1 companion / allowed" beside the room's bottom right corner, without a sound.
-void txtCompanion() {
-    xtxt t;
-    t.txt = "1 companion";
-    t.txt2 = "allowed";
-    t.x = static_cast<int32_t>(levX + levW) + bsUi32;
-    t.y = static_cast<int32_t>(levY + levW) - bsU5i32;
-    t.fade = 1;
-    t.col = WHITE;
-    t.onoff = true;
-    txtSoldlist.push_back(t);
-}
-
 void sell(const ItemKind& kind) {
     pl.coins += 1;
     txtSold(kind.soldName != nullptr ? kind.soldName : kind.name);

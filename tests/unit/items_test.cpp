@@ -69,7 +69,7 @@ TEST_F(Items, CatalogueNamesEveryPickupOnceWithAPicture) {
     EXPECT_EQ(itemIndex("gem"), -1);
 }
 
-// (item, copies already picked up, armour damage) -> (count in mods, inventory count, coins).
+// (item, copies already picked up, armour damage) -> (count in mods, inventory count, coins, text).
 TEST_F(Items, PickupsStackSellAndRepair) {
     const struct {
         const char* name;
@@ -78,15 +78,16 @@ TEST_F(Items, PickupsStackSellAndRepair) {
         int count;     // its count in mods afterwards (-1: no count)
         int numof;     // its inventory count afterwards
         int coins;     // coins from selling
+        const char* text;  // the sale's floating text, empty when nothing was sold
     } cases[] = {
-        {"key", 0, 0, 1, 1, 0},          {"key", 2, 0, 3, 3, 0},
-        {"key", 3, 0, 3, 3, 1},          // a fourth key is sold
-        {"map", 0, 0, -1, 1, 0},         {"map", 1, 0, -1, 1, 1},
-        {"armor", 0, 0, 1, 1, 0},        {"armor", 2, 0, 3, 3, 0},
-        {"armor", 3, 1, 3, 3, 0},        // a full set mends a damaged piece instead
-        {"armor", 3, 0, 3, 3, 1},        // and sells when nothing is damaged
-        {"throwing axe", 10, 0, 10, 10, 1}, {"moldy socks", 1, 0, -1, 1, 1},
-        {"bounce", 4, 0, 4, 4, 1},       {"mr planty", 1, 0, -1, 1, 1},
+        {"key", 0, 0, 1, 1, 0, ""},           {"key", 2, 0, 3, 3, 0, ""},
+        {"key", 3, 0, 3, 3, 1, "key max"},    // a fourth key is sold
+        {"map", 0, 0, -1, 1, 0, ""},          {"map", 1, 0, -1, 1, 1, "map max"},
+        {"armor", 0, 0, 1, 1, 0, ""},         {"armor", 2, 0, 3, 3, 0, ""},
+        {"armor", 3, 1, 3, 3, 0, ""},         // a full set mends a damaged piece instead
+        {"armor", 3, 0, 3, 3, 1, "armor max"},  // and sells when nothing is damaged
+        {"throwing axe", 10, 0, 10, 10, 1, "axe max"}, {"moldy socks", 1, 0, -1, 1, 1, "socks max"},
+        {"bounce", 4, 0, 4, 4, 1, "bounce max"},       {"mr planty", 1, 0, -1, 1, 1, "mr planty max"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -94,6 +95,7 @@ TEST_F(Items, PickupsStackSellAndRepair) {
         pickUp(c.name, c.before);
         pl.armor -= c.damage;
         const int armourBefore = pl.armor;
+        txtSoldlist.clear();
         pickUp(c.name);
         const int k = itemIndex(c.name);
         if (c.count >= 0) {
@@ -102,6 +104,13 @@ TEST_F(Items, PickupsStackSellAndRepair) {
         EXPECT_EQ(entryCount(c.name), c.numof);
         EXPECT_EQ(pl.coins, c.coins);
         EXPECT_EQ(inven.size(), 1u);
+        if (c.text[0] == '\0') {
+            EXPECT_TRUE(txtSoldlist.empty());
+        } else {
+            ASSERT_EQ(txtSoldlist.size(), 1u);
+            EXPECT_EQ(txtSoldlist[0].txt, c.text);
+            EXPECT_EQ(txtSoldlist[0].txt2, "extra sold");
+        }
         if (c.damage > 0) {
             EXPECT_EQ(pl.armor, armourBefore + 1);
         }
@@ -180,7 +189,7 @@ TEST_F(Items, GrantedEffectsAndTheirLimits) {
 TEST_F(Items, CherryPaysOneToFiveAndTheJackpot) {
     const int jackpot = jackpotCoin();
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 90; ++i) {  // below the 99 cherries that are the most
         pl.coins = 0;
         pickUp("cherry");
         seen.insert(pl.coins - jackpot);

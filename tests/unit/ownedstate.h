@@ -4,6 +4,7 @@
 
 #include "bonus/bonus.h"
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "items/items.h"
 #include "player/player.h"
 
