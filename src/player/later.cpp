@@ -5,13 +5,5 @@ namespace mw {
 
 void makeProjectile(const std::string&) {}
 void drawUpPlayerProj() {}
-void makeChainLightning() {}
-void drawChainLight() {}
-void makeairstrike() {}
-void drawUpAirStrike() {}
-void makefish() {}
-void makecompanions() {}
-void drawUpCompanions() {}
-void upfish() {}
 
 }  // namespace mw

@@ -15,7 +15,6 @@ namespace {
 constexpr int sfxVine = 27;
 constexpr int footprintEvery = 30;  // frames between two footprints
 constexpr int footprintImg = 52;
-constexpr float floodRise = 4;      // pixels a frame
 constexpr int finalLevel = 6;
 
 bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
@@ -42,22 +41,6 @@ void upAirStrike() {
     if (airstrikeT > 0) return;
     airstrikeT = fps * (3 + rInt(0, 5));
     makeairstrike();
-}
-
-// The water waits below the screen during the bonus stage, never rises on the last level, and
-// otherwise climbs to a little below the room's top; then the fish swim.
-void upFlood() {
-    if (marioon) {
-        floodRec.y = scrHF32 + bsU;
-        return;
-    }
-    if (levelnum == finalLevel) {
-        marioon = false;
-        return;
-    }
-    const float top = GetWorldToScreen2D(Vector2{levRecInner.x, levRecInner.y}, cam2).y + bsU12;
-    if (floodRec.y > top) floodRec.y -= floodRise;
-    else upfish();
 }
 
 void upFootprints() {
@@ -129,7 +112,7 @@ void upAxe() {
 
 void upPlayerMods() {
     if (mods.airstrike) upAirStrike();
-    if (mods.flood) upFlood();
+    if (mods.flood) upflood();
     if (mods.socks) upFootprints();
     if (mods.firetrail) upFireTrail();
     if (mods.hppotion) upHealthPotion();
