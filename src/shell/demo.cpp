@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "persist/persist.h"
 #include "player/player.h"
 #include "shell/options.h"
@@ -222,6 +223,39 @@ void hashRoom(xhash& h, const xroom& room) {
     }
 }
 
+// A rectangle in room pixels, from the room's top-left corner.
+std::string roomRect(Rectangle r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%g %g %g %g", static_cast<double>(r.x - levRec.x),
+                  static_cast<double>(r.y - levRec.y), static_cast<double>(r.width), static_cast<double>(r.height));
+    return buf;
+}
+
+// The start room as text, so a test or a bug report can see where things stand before a frame
+// is drawn: the knight's collision box, what blocks its way and every room object by name.
+void printroom() {
+    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    const xroom& room = level[static_cast<std::size_t>(roomNum)];
+    std::printf("room %d of %zu, level %d\n", roomNum, level.size(), levelnum);
+    std::printf("knight %s\n", roomRect(pl.crec).c_str());
+    for (int64_t side : room.doorSides) std::printf("door %lld\n", static_cast<long long>(side));
+    for (const xblok& b : room.innerBloks)
+        if (b.solid) std::printf("block %s\n", roomRect(b.crec).c_str());
+    for (const xblok& b : room.movBloks) std::printf("moving %s\n", roomRect(b.rec).c_str());
+    for (const xblok& b : room.spikes) std::printf("spikes %s\n", roomRect(b.rec).c_str());
+    for (const xblok& b : room.etc) {
+        if (!b.onoff) continue;
+        std::printf("%s %s %s %d\n", b.solid ? "solid" : "object", b.name.c_str(), roomRect(b.rec).c_str(),
+                    b.slideDIR);
+    }
+    // What pays out coins when touched: gems and coin switches, with the coins they hold.
+    for (const xblok& b : room.etc) {
+        if (b.onoff && b.numCoins > 0)
+            std::printf("coins %s %s %d\n", b.name.c_str(), roomRect(b.rec).c_str(), b.numCoins);
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 // ---- The format ---------------------------------------------------------------------------------
@@ -296,9 +330,13 @@ uint64_t statechecksum() {
 std::string summaryLine() {
     char clock[32];
     std::snprintf(clock, sizeof clock, "%d:%02d", mins, secs);
+    char knight[64];
+    std::snprintf(knight, sizeof knight, "%g,%g", static_cast<double>(pl.cnt.x - levRec.x),
+                  static_cast<double>(pl.cnt.y - levRec.y));
     return "summary frames=" + std::to_string(runFrame) + " level=" + std::to_string(levelnum) +
            " room=" + std::to_string(roomNum) + " hp=" + std::to_string(pl.hp) + " coins=" +
-           std::to_string(pl.coins) + " time=" + clock + " checksum=" + hex(statechecksum());
+           std::to_string(pl.coins) + " time=" + clock + " knight=" + knight + " checksum=" +
+           hex(statechecksum());
 }
 
 // ---- This run -----------------------------------------------------------------------------------
@@ -354,6 +392,7 @@ void startrun() {
     recorded.settings = settingsText();
     if (startLevel != 1) startonlevel(startLevel);
     if (!intro) skipintro();
+    if (runopts.printRoom) printroom();
     SetTargetFPS(runopts.timedemo ? 0 : fps);  // a timedemo draws as fast as it can
     firstFrameStart = frameStart = GetTime();
 }

@@ -59,8 +59,8 @@ private:
     int used_ = 0;
 };
 
-// The run's end as one line: frames, level, room, hit points, coins, run time and a checksum
-// of the game state, which two replays of one demo must share.
+// The run's end as one line: frames, level, room, hit points, coins, run time, the knight's
+// centre in room pixels and a checksum of the game state, which two replays of one demo share.
 std::string summaryLine();
 uint64_t statechecksum();
 

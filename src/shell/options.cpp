@@ -86,6 +86,11 @@ bool setSkipIntro(const std::string&, std::string&) {
     return true;
 }
 
+bool setPrintRoom(const std::string&, std::string&) {
+    runopts.printRoom = true;
+    return true;
+}
+
 bool setHelp(const std::string&, std::string&) {
     runopts.help = true;
     return true;
@@ -108,6 +113,7 @@ const xoption options[] = {
     {"--timedemo", "FILE", "replay a demo as fast as the machine draws and report the speed", setTimedemo},
     {"--level", "N", "start the run on level N (1 to 6; 6 is the final room)", setLevel},
     {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown", setSkipIntro},
+    {"--print-room", nullptr, "list what stands in the start room, in room pixels, at start", setPrintRoom},
     {"--help", nullptr, "list the options", setHelp},
 };
 

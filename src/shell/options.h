@@ -27,6 +27,7 @@ struct xrunoptions {
     bool timedemo = false;      // replay without a frame cap and report the speed
     int startLevel = 1;         // level the run starts on (--level), 6 being the final room
     bool skipIntro = false;     // start in play, without the intro cards and countdown
+    bool printRoom = false;     // list the start room's contents on standard output
     bool help = false;
 };
 
