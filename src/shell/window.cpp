@@ -9,6 +9,7 @@
 #include "persist/persist.h"
 #include "player/player.h"
 #include "shell/demo.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -152,7 +153,10 @@ void frameloop() {
 }
 
 void renderScene() {
-    switch (choosePipeline(shaderon, shader2on, shader3on)) {
+    // A benchmark may force one pipeline; the game's own switches stay as they are.
+    const Pipeline pipeline = runopts.pipeline >= 0 ? static_cast<Pipeline>(runopts.pipeline)
+                                                    : choosePipeline(shaderon, shader2on, shader3on);
+    switch (pipeline) {
         case Pipeline::Direct:
             drawScene();
             break;
