@@ -4,6 +4,7 @@
 #include "atlas/atlas.h"
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "items/items.h"
 #include "player/player.h"
 
@@ -232,6 +233,9 @@ void drawUpTeleport() {
         }
     }
     placeCompanions(pl.cnt);
+    // The old room's fires and bursts stay behind, as they do when leaving by a door: a flame
+    // carried over would burn the knight in a room without a barrel.
+    fx.clear();
     roomNum = teleportRoomNum;
 }
 

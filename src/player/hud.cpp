@@ -4,6 +4,7 @@
 
 #include "atlas/atlas.h"
 #include "audio/audio.h"
+#include "effects/effects.h"
 #include "items/items.h"
 #include "player/player.h"
 
@@ -180,9 +181,7 @@ void drawPlayerInfo() {
         if (!t.onoff) continue;
         DrawText(t.txt.c_str(), t.x, t.y, txU2, Fade(t.col, t.fade));
         DrawText(t.txt2.c_str(), t.x, t.y + txU2, txU2, Fade(t.col, t.fade));
-        t.y -= 1;
-        t.fade -= 0.01f;
-        if (t.fade <= 0) t.onoff = false;
+        ageTxt(t, sideTxtLife);
     }
     sweepOnoff(txtSoldlist);
 }

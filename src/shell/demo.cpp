@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "persist/persist.h"
 #include "rlgl.h"
 #include "player/player.h"
@@ -251,6 +252,11 @@ void printroom() {
         if (!b.onoff) continue;
         std::printf("%s %s %s %d\n", b.solid ? "solid" : "object", b.name.c_str(), roomRect(b.rec).c_str(),
                     b.slideDIR);
+    }
+    // What pays out coins when touched: gems and coin switches, with the coins they hold.
+    for (const xblok& b : room.etc) {
+        if (b.onoff && b.numCoins > 0)
+            std::printf("coins %s %s %d\n", b.name.c_str(), roomRect(b.rec).c_str(), b.numCoins);
     }
     std::fflush(stdout);
 }

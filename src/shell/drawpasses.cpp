@@ -95,10 +95,8 @@ void drawUpGameTxt() {
             anyOff = true;
             continue;
         }
-        DrawText(t.txt.c_str(), t.x, t.y, 20, Fade(t.col, t.fade));
-        t.fade -= 0.02f;
-        t.y -= 1;
-        if (t.fade <= 0) t.onoff = false;
+        DrawText(t.txt.c_str(), t.x, t.y, gameTxtSize, Fade(t.col, t.fade));
+        ageTxt(t, gameTxtLife);
     }
     if (anyOff) sweepOnoff(gametxt);
 }

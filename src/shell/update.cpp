@@ -1,6 +1,7 @@
 // The per-frame update step, the camera, restart and quit.
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"

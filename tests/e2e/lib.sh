@@ -40,7 +40,8 @@
 #                           one error line on standard error; sets MW_ERR
 #   To plan a walk, list the start room with --print-room (knight, door, block, moving, spikes,
 #   solid NAME, object NAME lines with boxes in room pixels; room objects end with their throw
-#   direction) and check lanes with mw_room_clear; mw_screen_box turns a room box into a crop.
+#   direction; "coins NAME" lines repeat the gems and coin switches with the coins they hold)
+#   and check lanes with mw_room_clear; mw_screen_box turns a room box into a crop.
 #
 # ---- The real keyboard (keep to the one test that needs it) ------------------------------------
 #   mw_start [ARGS...]       copy the run folder to a temp dir, start Xvfb (1920x1080x24) and the game,

@@ -6,6 +6,7 @@
 
 #include "atlas/atlas.h"
 #include "dungeon/dungeon.h"
+#include "effects/effects.h"
 #include "items/items.h"
 #include "player/player.h"
 #include "shell/input.h"
@@ -324,7 +325,7 @@ TEST_F(DrawPassTest, LevelMapColoursEachRoomByWhatIsKnown) {
 }
 
 TEST_F(DrawPassTest, RoomPassAgesTextsSnowAndSpikes) {
-    gametxt = {xtxt{"poisoned", "", 700, 400, 0.03f, GREEN, true}, xtxt{"gone", "", 0, 0, 0, WHITE, false},
+    gametxt = {xtxt{"poisoned", "", 700, 400, 0.04f, GREEN, true}, xtxt{"gone", "", 0, 0, 0, WHITE, false},
                xtxt{"locked", "", 710, 420, 1.0f, WHITE, true}};
     ximg flake;
     flake.rec = {900, scrHF32 - 1, 8, 8};
@@ -341,7 +342,7 @@ TEST_F(DrawPassTest, RoomPassAgesTextsSnowAndSpikes) {
     worldFrame();
     ASSERT_EQ(gametxt.size(), 2u) << "the text found switched off is swept out";
     EXPECT_EQ(gametxt[0].txt, "poisoned");
-    EXPECT_NEAR(gametxt[0].fade, 0.01f, 1e-6);
+    EXPECT_NEAR(gametxt[0].fade, 0.02f, 1e-6);
     EXPECT_EQ(gametxt[0].y, 399);
     EXPECT_TRUE(gametxt[0].onoff);
     ASSERT_EQ(snow.size(), 1u) << "a flake past the bottom goes";
