@@ -156,19 +156,6 @@ bool bossMoveAllowed(const xboss& b) {
     return true;
 }
 
-// The win screen: the time frozen and recorded, the picture at the bottom of the room, the world
-// paused. The same for every kill, so a second win in one sitting shows its screen as long as
-// the first.
-void openwinscreen() {
-    minsEND = mins;
-    secsEND = secs;
-    addtime();
-    endpicrec = {cnt.x - bsU4, levRec.y + levRec.height, bsU8, bsU8};
-    endgameT = winScreenT;
-    pause = true;
-    endgame = true;
-}
-
 }  // namespace
 
 // Every block goes, not only the last one found: one left behind would hold the boss for good.
@@ -247,9 +234,8 @@ void defeatboss(bool byFireTrail) {
     xboss& b = bosses[static_cast<std::size_t>(bossnum)];
     b.off = true;
     makeFX(fxBossDeath, b.cnt);
-    if (endgame) return;
-    openwinscreen();
-    if (byFireTrail) endPauseT = fireTrailWinLockT;
+    // The same screen for every kill, so a second win in one sitting shows as long as the first.
+    openEndGame(winScreenT, byFireTrail ? fireTrailWinLockT : 0);
 }
 
 }  // namespace mw

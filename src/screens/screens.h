@@ -1,26 +1,71 @@
-// The options menu and the information and end screens.
+// The options menu and the information and end screens. Each screen is one draw function that
+// also reads its own keys from the frame's input record; all are drawn through the camera in room
+// coordinates, so they scale with the zoom.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/shell.h"
 
 namespace mw {
 
-inline int32_t endPauseT = 0;  // frames the win screen ignores keys (after a fire-trail kill)
+// ---- Screen state ----------------------------------------------------------------------------
+inline bool exitLR = false;        // a confirmation's selected answer: true is "Y"
+inline int32_t besttimesT = 0;     // the best-times list after a death ignores confirm until 0
+inline int32_t endPauseT = 0;      // frames the win screen ignores keys (after a fire-trail kill)
 
+// A stick must be pushed further than this before a menu counts it, so a pad resting a little
+// off centre never moves a selection or flips an answer.
+inline constexpr float menuStickDeadZone = 0.3f;
+inline constexpr int volumeSteps = 10;  // the volume box counts whole tenths, 0 (silent) to 10
+
+// ---- The win ---------------------------------------------------------------------------------
+// The boss has fallen: freezes the run clock into minsEND:secsEND, records it among the best times
+// (addtime), pauses, and opens the win screen for `showT` frames with its picture back under the
+// room. `lockT` frames must pass before a key can leave it. A run already won is left as it is.
+void openEndGame(int32_t showT = fps * 5, int32_t lockT = 0);
+// Where the win picture starts: a square just under the room, rising into it while the screen runs.
+Rectangle endPictureStart();
+
+// ---- Options menu ----------------------------------------------------------------------------
 void drawOptions();
+// An on/off box of 2 x size by size; returns the value, flipped when the mouse clicked the box.
 bool onoff(int32_t x, int32_t y, bool value, int32_t size);
+// A value box of 3 x size by size; kind 1 shows a volume (0..10), kind 2 a track number.
 float updownswitch(int32_t x, int32_t y, int kind, int32_t size, float value);
+// What activating an entry does (Space, pad A, trigger, or a click on its box).
+void activateOption(int num);
+// Left (-1) or right (+1) on the music track or volume entry.
+void adjustOption(int num, int dir);
+// Closes the menu and every screen on it, saving the options first when one changed.
+void closeOptionsMenu();
+// The volume one tenth up (+1) or down (-1), kept to whole tenths between 0 and 1.
+float stepVolume(float vol, int dir);
 
+// ---- Information screens, shown over the options menu ------------------------------------------
 void drawHelp();
 void drawCredits();
 void drawTimes();
 void drawrestartconfirm();
 void drawresettimes();
 void drawExit();
+
+// ---- End screens, chosen by the world pass -----------------------------------------------------
 void drawDied();
 void drawnextlevelscreen();
 void drawEndGame();
+
+// ---- Pieces the screens share ------------------------------------------------------------------
+// A time in whole seconds as "mm:ss", each part two digits ("02:05" for 125).
+std::string formatTime(int seconds);
+// Space, pad A or the right trigger pressed this frame.
+bool confirmPressed();
+// A stick axis pushed past the dead zone towards `dir` (-1 left or up, +1 right or down).
+bool stickPushed(float axis, int dir);
+void blackFill();
+void drawTextCentred(const char* text, int y, int size, Color col);
+// White text with a black copy 3 pixels left and 3 lower behind it, centred.
+void drawShadowed(const char* text, int y, int size);
 
 }  // namespace mw

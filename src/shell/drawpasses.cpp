@@ -40,10 +40,6 @@ Rectangle etcRegion(int k) {
     return etc[static_cast<std::size_t>(k)];
 }
 
-void drawTextCentred(const char* text, int y, int size, Color col) {
-    DrawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, col);
-}
-
 // Space or the pad's lower face button (button 7) moves the intro on.
 bool startPressed() { return input.space || input.padA; }
 

@@ -11,6 +11,7 @@
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"
+#include "screens/screens.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -23,8 +24,7 @@ void saveIfChanged() {
 }
 
 void closeOptions() {
-    saveIfChanged();
-    optionson = creditson = helpon = exiton = resettimes = restarton = false;
+    closeOptionsMenu();
     pause = false;
 }
 
@@ -189,6 +189,15 @@ constexpr xinputfield inputFields[] = {
     {"stickY", nullptr, &xinput::stickY},
     {"mouseX", nullptr, &xinput::mouseX},
     {"mouseY", nullptr, &xinput::mouseY},
+    {"mouseClick", &xinput::mouseClick, nullptr},
+    {"upPressed", &xinput::upPressed, nullptr},
+    {"downPressed", &xinput::downPressed, nullptr},
+    {"keyA", &xinput::keyA, nullptr},
+    {"keyD", &xinput::keyD, nullptr},
+    {"keyLeft", &xinput::keyLeft, nullptr},
+    {"keyRight", &xinput::keyRight, nullptr},
+    {"keyY", &xinput::keyY, nullptr},
+    {"keyN", &xinput::keyN, nullptr},
 };
 
 const xinputfield* findField(const std::string& name) {
@@ -264,6 +273,15 @@ xinput readinput() {
     const Vector2 mouse = GetMousePosition();
     in.mouseX = mouse.x;
     in.mouseY = mouse.y;
+    in.mouseClick = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    in.upPressed = IsKeyPressed(KEY_W) || IsKeyPressed(KEY_UP);
+    in.downPressed = IsKeyPressed(KEY_S) || IsKeyPressed(KEY_DOWN);
+    in.keyA = IsKeyPressed(KEY_A);
+    in.keyD = IsKeyPressed(KEY_D);
+    in.keyLeft = IsKeyPressed(KEY_LEFT);
+    in.keyRight = IsKeyPressed(KEY_RIGHT);
+    in.keyY = IsKeyPressed(KEY_Y);
+    in.keyN = IsKeyPressed(KEY_N);
     in.padAvailable = IsGamepadAvailable(pad);
     if (in.padAvailable) {
         in.padMenu = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_MIDDLE_RIGHT);

@@ -23,8 +23,13 @@ struct xinput {
     // pad 0: directional pad held, left stick (negative is left / up)
     bool padUp = false, padDown = false, padLeft = false, padRight = false;
     float stickX = 0, stickY = 0;
-    // mouse pointer on the screen, in pixels
+    // mouse pointer on the screen, in pixels, and the left button pressed this frame
     float mouseX = 0, mouseY = 0;
+    bool mouseClick = false;
+    // keyboard, for the menus: pressed this frame (W or Up, S or Down; A, D, Left and Right apart,
+    // as one confirmation answers to A and D only), and the Y and N answers
+    bool upPressed = false, downPressed = false, keyA = false, keyD = false, keyLeft = false,
+         keyRight = false, keyY = false, keyN = false;
 };
 
 inline xinput input;  // this frame's input, the only one the game reads

@@ -8,7 +8,10 @@
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"
+#include "screens/screens.h"
+#include "shell/input.h"
 #include "shell/demo.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -136,7 +139,7 @@ void initialWindow() {
     diedRec = Rectangle{cnt.x - bsU, cnt.y - bsU, bsU2, bsU2};
     if (!splats.empty()) diedIMG = splats[static_cast<size_t>(rInt(0, static_cast<int>(splats.size())))];
     endgameT = fps * 5;
-    endpicrec = Rectangle{cnt.x - bsU4, levRec.y + levRec.height, bsU8, bsU8};
+    endpicrec = endPictureStart();
 }
 
 void frameloop() {
@@ -152,7 +155,10 @@ void frameloop() {
 }
 
 void renderScene() {
-    switch (choosePipeline(shaderon, shader2on, shader3on)) {
+    // A benchmark may force one pipeline; the game's own switches stay as they are.
+    const Pipeline pipeline = runopts.pipeline >= 0 ? static_cast<Pipeline>(runopts.pipeline)
+                                                    : choosePipeline(shaderon, shader2on, shader3on);
+    switch (pipeline) {
         case Pipeline::Direct:
             drawScene();
             break;

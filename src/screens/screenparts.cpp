@@ -1,0 +1,32 @@
+// Pieces every screen shares: the black page, centred and shadowed text, time format, confirm keys.
+#include <cstdio>
+
+#include "screens/screens.h"
+#include "shell/input.h"
+
+namespace mw {
+
+std::string formatTime(int seconds) {
+    if (seconds < 0) seconds = 0;  // a broken times file must not print "-1:-5"
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+bool confirmPressed() { return input.space || input.padA || input.padTrigger; }
+
+bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > menuStickDeadZone; }
+
+void blackFill() { DrawRectangle(0, 0, scrW32, scrH32, BLACK); }
+
+void drawTextCentred(const char* text, int y, int size, Color col) {
+    DrawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, col);
+}
+
+void drawShadowed(const char* text, int y, int size) {
+    const int x = static_cast<int>(cnt.x) - MeasureText(text, size) / 2;
+    DrawText(text, x - 3, y + 3, size, BLACK);
+    DrawText(text, x, y, size, WHITE);
+}
+
+}  // namespace mw

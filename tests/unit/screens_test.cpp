@@ -1,0 +1,560 @@
+// The options menu and the screens around it: navigation, what each entry does, the yes/no
+// confirmations, which ways of closing the menu save the options, and how the died, next-level
+// and win screens lead on. Each test runs in a scratch folder, so the state files it writes never
+// touch the run folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "knightroom.h"
+#include "persist/persist.h"
+#include "screens/screens.h"
+#include "shell/demo.h"
+
+using namespace mw;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+xinput keys(std::initializer_list<bool xinput::*> on) {
+    xinput in;
+    for (auto field : on) in.*field = true;
+    return in;
+}
+
+xinput stick(float x, float y) {
+    xinput in;
+    in.stickX = x;
+    in.stickY = y;
+    return in;
+}
+
+// One frame of a screen as the world pass draws it, with `in` as the frame's input. Nothing is
+// shown, so no frame is presented.
+void frame(void (*screen)(), const xinput& in = {}) {
+    input = in;
+    BeginMode2D(cam2);
+    screen();
+    EndMode2D();
+}
+
+// The update step's part in the menus: the navigation delay runs out one frame at a time.
+void tick() {
+    if (optionT > 0) --optionT;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Screens : public ::testing::Test {
+protected:
+    fs::path oldDir, dir;
+    bool hp = hpBarsOn, scan = scanlineson, art = artifactson, bloom = shaderon, atkRange = platkrecon,
+         inv = invincible, music = musicon, hard = hardcore;
+    int track = bgMusicNum;
+    float vol = volume;
+    std::vector<int> savedTimes = times;
+
+    void SetUp() override {
+        mwtest::openWindow();
+        seedRandom(5);
+        knighttest::freshWorld();
+        oldDir = fs::current_path();
+        char tmpl[] = "/tmp/mw-screens-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        fs::create_directory(dir / "etc");
+        fs::current_path(dir);
+        hpBarsOn = true;
+        scanlineson = artifactson = shaderon = platkrecon = invincible = musicon = hardcore = false;
+        bgMusicNum = 0;
+        volume = 0.2f;
+        times = {300, 400, 600};
+        quitgame = exitLR = besttime = false;
+        optionT = besttimesT = endPauseT = nextlevelT = endgameT = diedscrT = 0;
+        mins = secs = 0;
+        input = xinput{};
+    }
+    void TearDown() override {
+        fs::current_path(oldDir);
+        fs::remove_all(dir);
+        hpBarsOn = hp, scanlineson = scan, artifactson = art, shaderon = bloom, platkrecon = atkRange;
+        invincible = inv, musicon = music, hardcore = hard, bgMusicNum = track, volume = vol;
+        times = savedTimes;
+        quitgame = exitLR = besttime = false;
+        optionT = besttimesT = endPauseT = nextlevelT = endgameT = 0;
+        input = xinput{};
+        knighttest::freshWorld();
+    }
+
+    // The options menu as Escape opens it from play.
+    static void openMenu(int entry = 0) {
+        optionson = creditson = helpon = timeson = exiton = resettimes = restarton = false;
+        intro = mw::pause = false;
+        inpFrom(keys({&xinput::escape}));
+        optionnum = entry;
+    }
+    bool settingsWritten() const { return fs::exists(dir / "etc/st.000"); }
+    std::string settings() const { return readFile(dir / "etc/st.000"); }
+};
+
+// ---- Menu navigation and entries ------------------------------------------------------------
+
+TEST_F(Screens, NavigationMovesOneEntryAndWrapsAtBothEnds) {
+    struct Case {
+        const char* what;
+        xinput in;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"W or Up from the first entry", keys({&xinput::upPressed}), 0, 16},
+        {"S or Down from the last entry", keys({&xinput::downPressed}), 16, 0},
+        {"pad up held", keys({&xinput::padUp}), 5, 4},
+        {"pad down held", keys({&xinput::padDown}), 5, 6},
+        {"stick pushed fully up", stick(0, -1), 5, 4},
+        {"stick pushed fully down", stick(0, 1), 5, 6},
+        {"stick resting a little off centre", stick(0, 0.2f), 5, 5},
+        {"held W/Up is not a press", keys({&xinput::up}), 5, 5},
+    };
+    for (const Case& c : cases) {
+        openMenu(c.before);
+        optionT = 0;
+        frame(drawOptions, c.in);
+        EXPECT_EQ(optionnum, c.after) << c.what;
+        EXPECT_EQ(optionT, c.after == c.before ? 0 : fps / 5) << c.what;
+    }
+}
+
+TEST_F(Screens, HoldingThePadMovesOneEntryEveryTwelveFrames) {
+    openMenu(0);
+    for (int f = 0; f < 24; ++f) {
+        frame(drawOptions, keys({&xinput::padDown}));
+        tick();
+    }
+    EXPECT_EQ(optionnum, 2);
+}
+
+TEST_F(Screens, ActivatingAnEntrySwitchesItsOptionOrOpensItsScreen) {
+    struct Case {
+        int entry;
+        bool* flag;
+    };
+    const Case cases[] = {
+        {0, &hpBarsOn},  {1, &scanlineson}, {2, &artifactson}, {3, &shaderon},   {4, &platkrecon},
+        {5, &invincible}, {7, &musicon},    {10, &restarton},  {11, &timeson},   {12, &helpon},
+        {13, &creditson}, {14, &resettimes}, {16, &exiton},
+    };
+    const xinput confirms[] = {keys({&xinput::space}), keys({&xinput::padA}), keys({&xinput::padTrigger})};
+    int k = 0;
+    for (const Case& c : cases) {
+        openMenu(c.entry);
+        exitLR = true;
+        const bool before = *c.flag;
+        frame(drawOptions, confirms[k++ % 3]);
+        EXPECT_NE(*c.flag, before) << "entry " << c.entry;
+        EXPECT_TRUE(optionsChange) << "entry " << c.entry;
+        EXPECT_TRUE(optionson) << "entry " << c.entry;
+        if (c.flag == &restarton || c.flag == &resettimes || c.flag == &exiton) {
+            EXPECT_FALSE(exitLR) << "a confirmation opens on N, entry " << c.entry;
+        }
+        creditson = timeson = helpon = exiton = resettimes = restarton = false;
+    }
+}
+
+TEST_F(Screens, TheOpenedScreenIgnoresThePressThatOpenedIt) {
+    openMenu(16);
+    frame(drawOptions, keys({&xinput::space}));
+    ASSERT_TRUE(exiton);
+    frame(drawOptions);
+    EXPECT_TRUE(exiton) << "the exit question stays until it is answered";
+    EXPECT_FALSE(quitgame);
+}
+
+TEST_F(Screens, SpaceOnTrackOrVolumeChangesNothingButCountsAsAChange) {
+    for (int entry : {8, 9}) {
+        openMenu(entry);
+        frame(drawOptions, keys({&xinput::space}));
+        EXPECT_EQ(bgMusicNum, 0);
+        EXPECT_FLOAT_EQ(volume, 0.2f);
+        EXPECT_TRUE(optionsChange);
+    }
+}
+
+TEST_F(Screens, UseControllerNeedsAPad) {
+    openMenu(6);
+    isController = false;
+    useController = contolleron = true;
+    frame(drawOptions, keys({&xinput::space}));
+    EXPECT_FALSE(useController);
+    EXPECT_FALSE(contolleron);
+    frame(drawOptions, keys({&xinput::padA}));
+    EXPECT_FALSE(useController) << "with no pad it cannot be switched on";
+
+    isController = true;
+    frame(drawOptions, keys({&xinput::space}));
+    EXPECT_TRUE(useController);
+    EXPECT_TRUE(contolleron);
+}
+
+TEST_F(Screens, LeftAndRightAdjustTrackAndVolumeWithinTheirRanges) {
+    struct Case {
+        const char* what;
+        int entry;
+        xinput in;
+        int trackBefore, trackAfter;
+        float volBefore, volAfter;
+        bool change;  // left or right on these entries counts as a change even at an end
+    };
+    const Case cases[] = {
+        {"D on volume", 9, keys({&xinput::keyD}), 0, 0, 0.2f, 0.3f, true},
+        {"Right on volume", 9, keys({&xinput::keyRight}), 0, 0, 0.2f, 0.3f, true},
+        {"A at silence stays silent", 9, keys({&xinput::keyA}), 0, 0, 0.0f, 0.0f, true},
+        {"Left at full", 9, keys({&xinput::keyLeft}), 0, 0, 1.0f, 0.9f, true},
+        {"stick right at full stays full", 9, stick(1, 0), 0, 0, 1.0f, 1.0f, true},
+        {"resting stick", 9, stick(0.2f, 0), 0, 0, 0.5f, 0.5f, false},
+        {"right from the last track wraps", 8, keys({&xinput::padRight}), 2, 0, 0.2f, 0.2f, true},
+        {"left from the first track wraps", 8, keys({&xinput::keyLeft}), 0, 2, 0.2f, 0.2f, true},
+        {"right on another entry", 3, keys({&xinput::keyRight}), 1, 1, 0.2f, 0.2f, false},
+    };
+    for (const Case& c : cases) {
+        openMenu(c.entry);
+        bgMusicNum = c.trackBefore;
+        volume = c.volBefore;
+        optionT = 0;
+        frame(drawOptions, c.in);
+        EXPECT_EQ(bgMusicNum, c.trackAfter) << c.what;
+        EXPECT_FLOAT_EQ(volume, c.volAfter) << c.what;
+        EXPECT_EQ(optionsChange, c.change) << c.what;
+    }
+}
+
+TEST_F(Screens, VolumeStaysOnWholeTenths) {
+    volume = 0.2f;
+    for (int i = 0; i < 8; ++i) volume = stepVolume(volume, 1);
+    EXPECT_EQ(volume, 1.0f);
+    for (int i = 0; i < 10; ++i) volume = stepVolume(volume, -1);
+    EXPECT_EQ(volume, 0.0f) << "ten steps down from full is silence, not a float's leftover";
+    EXPECT_EQ(stepVolume(0.29999f, 1), 0.4f);
+}
+
+TEST_F(Screens, AClickOnABoxActsLikeActivatingItsEntry) {
+    // The music entry's box, in room coordinates as the menu lays it out.
+    const float boxX = cnt.x - bsU7 + levW / 3 - 2 * txtSize;
+    const float top = static_cast<float>(static_cast<int>(levY + txU));
+    const auto clickAt = [&](int line) {
+        const Vector2 world{boxX + txtSize, top + txU7 + line * txtSize * 1.5f + txtSize / 2.0f};
+        const Vector2 screen = GetWorldToScreen2D(world, cam2);
+        xinput in;
+        in.mouseX = screen.x;
+        in.mouseY = screen.y;
+        in.mouseClick = true;
+        return in;
+    };
+    openMenu(0);
+    frame(drawOptions, clickAt(7));
+    EXPECT_TRUE(musicon);
+    EXPECT_TRUE(optionsChange) << "the click counts as a change, so closing saves it";
+    EXPECT_EQ(optionnum, 0) << "a click does not move the selection";
+
+    xinput moved = clickAt(7);
+    moved.mouseClick = false;
+    frame(drawOptions, moved);
+    EXPECT_TRUE(musicon) << "the mouse over a box without a click changes nothing";
+
+    frame(drawOptions, clickAt(16));  // hardcore, one line further down past the hint line
+    EXPECT_TRUE(hardcore);
+    EXPECT_FALSE(optionson);
+    EXPECT_TRUE(intro) << "hardcore starts a new run";
+    EXPECT_EQ(settings(), "1,0,0,0,0,0,0,1,0,2,1");
+}
+
+// ---- Which ways out of the menu save the options -----------------------------------------------
+
+TEST_F(Screens, EveryWayOfClosingTheMenuSavesAChangedOption) {
+    struct Path {
+        const char* what;
+        void (*close)();
+    };
+    const Path paths[] = {
+        {"Escape", [] { inpFrom(keys({&xinput::escape})); }},
+        {"pad B", [] { inpFrom(keys({&xinput::padB})); }},
+        {"pad menu", [] { inpFrom(keys({&xinput::padMenu})); }},
+        {"hardcore", [] {
+             optionnum = 15;
+             frame(drawOptions, keys({&xinput::space}));
+         }},
+        {"restart confirmed", [] {
+             restarton = true;
+             frame(drawOptions, keys({&xinput::keyY}));
+         }},
+        {"exit confirmed", [] {
+             exiton = true;
+             frame(drawOptions, keys({&xinput::keyY}));
+         }},
+    };
+    for (const Path& p : paths) {
+        fs::remove(dir / "etc/st.000");
+        hpBarsOn = true;
+        useController = true;
+        openMenu(0);
+        frame(drawOptions, keys({&xinput::space}));  // health bars off
+        ASSERT_FALSE(hpBarsOn);
+        p.close();
+        EXPECT_TRUE(!optionson || quitgame) << p.what;
+        ASSERT_TRUE(settingsWritten()) << p.what;
+        EXPECT_EQ(settings().substr(0, 2), "0,") << p.what;
+        quitgame = false;
+    }
+}
+
+TEST_F(Screens, ClosingAnUnchangedMenuWritesNothing) {
+    openMenu(3);
+    frame(drawOptions, keys({&xinput::downPressed}));
+    inpFrom(keys({&xinput::escape}));
+    EXPECT_FALSE(optionson);
+    EXPECT_FALSE(settingsWritten());
+}
+
+// ---- Confirmations ----------------------------------------------------------------------------
+
+TEST_F(Screens, ConfirmationAnswersFlipOnlyForTheirKeysAndRealPushes) {
+    struct Case {
+        const char* what;
+        bool* screen;
+        xinput in;
+        bool flips;
+    };
+    const Case cases[] = {
+        {"A on reset", &resettimes, keys({&xinput::keyA}), true},
+        {"D on reset", &resettimes, keys({&xinput::keyD}), true},
+        {"Left arrow on reset", &resettimes, keys({&xinput::keyLeft}), false},
+        {"Right arrow on reset", &resettimes, keys({&xinput::keyRight}), false},
+        {"Left arrow on exit", &exiton, keys({&xinput::keyLeft}), true},
+        {"Right arrow on restart", &restarton, keys({&xinput::keyRight}), true},
+        {"pad right on exit", &exiton, keys({&xinput::padRight}), true},
+        {"stick fully left", &restarton, stick(-1, 0), true},
+        {"stick resting at 0.2", &resettimes, stick(0.2f, 0), false},
+        {"stick resting at -0.29", &exiton, stick(-0.29f, 0), false},
+    };
+    for (const Case& c : cases) {
+        openMenu(0);
+        *c.screen = true;
+        exitLR = false;
+        optionT = 0;
+        frame(drawOptions, c.in);
+        EXPECT_EQ(exitLR, c.flips) << c.what;
+        EXPECT_TRUE(*c.screen) << c.what;
+        *c.screen = false;
+    }
+}
+
+TEST_F(Screens, AnAnswerWaitsOutTheDelayBeforeFlippingBack) {
+    openMenu(0);
+    exiton = true;
+    frame(drawOptions, keys({&xinput::padLeft}));
+    EXPECT_TRUE(exitLR);
+    frame(drawOptions, keys({&xinput::padLeft}));
+    EXPECT_TRUE(exitLR) << "the delay has not run out";
+}
+
+TEST_F(Screens, ResetTimesAnswers) {
+    openMenu(0);
+    resettimes = true;
+    frame(drawOptions, keys({&xinput::space}));  // "N" is selected
+    EXPECT_FALSE(resettimes);
+    EXPECT_EQ(times, (std::vector<int>{300, 400, 600}));
+
+    resettimes = true;
+    exitLR = true;
+    frame(drawOptions, keys({&xinput::keyN}));
+    EXPECT_FALSE(resettimes) << "N closes whatever is selected";
+    EXPECT_EQ(times, (std::vector<int>{300, 400, 600}));
+
+    resettimes = true;
+    exitLR = true;
+    frame(drawOptions, keys({&xinput::space}));
+    EXPECT_FALSE(resettimes);
+    EXPECT_EQ(times, (std::vector<int>{600, 600, 600}));
+    EXPECT_EQ(readFile(dir / "etc/sc.000"), "600,600,600");
+    EXPECT_TRUE(optionson) << "back to the list";
+}
+
+TEST_F(Screens, YOnTheExitQuestionQuitsAfterSaving) {
+    openMenu(16);
+    exiton = true;
+    exitLR = false;
+    frame(drawOptions, keys({&xinput::keyY}));
+    EXPECT_TRUE(quitgame) << "Y quits whatever is highlighted";
+    EXPECT_EQ(readFile(dir / "etc/sc.000"), "300,400,600");
+}
+
+TEST_F(Screens, RestartConfirmedStartsANewRunAndLeavesTheMenu) {
+    openMenu(10);
+    levelnum = 3;
+    restarton = true;
+    exitLR = true;
+    frame(drawOptions, keys({&xinput::padTrigger}));
+    EXPECT_FALSE(optionson);
+    EXPECT_FALSE(restarton);
+    EXPECT_EQ(levelnum, 1);
+    EXPECT_TRUE(intro && introcount);
+    EXPECT_TRUE(mw::pause) << "the countdown holds the world until it ends";
+}
+
+// ---- Information screens ----------------------------------------------------------------------
+
+TEST_F(Screens, TimesShowAsMinutesAndSeconds) {
+    const std::pair<int, const char*> cases[] = {
+        {125, "02:05"}, {600, "10:00"}, {9, "00:09"}, {0, "00:00"}, {-7, "00:00"}, {6000, "100:00"}};
+    for (const auto& [secsIn, text] : cases) EXPECT_EQ(formatTime(secsIn), text) << secsIn;
+}
+
+TEST_F(Screens, HelpCreditsAndTimesCloseBackToTheList) {
+    for (bool* screen : {&helpon, &creditson, &timeson}) {
+        openMenu(12);
+        *screen = true;
+        frame(drawOptions);
+        EXPECT_TRUE(*screen);
+        frame(drawOptions, keys({&xinput::space}));
+        EXPECT_FALSE(*screen);
+        EXPECT_TRUE(optionson);
+        EXPECT_EQ(optionnum, 12);
+    }
+}
+
+// ---- Died, next level, win -----------------------------------------------------------------------
+
+void die() {
+    pl.hp = 1;
+    pl.hppause = 0;
+    startdmgT = 0;
+    hitPL(0, 2);
+    ASSERT_TRUE(died);
+}
+
+TEST_F(Screens, TheDiedScreenMovesOnByItselfWhenTheSplashReachesTheTop) {
+    die();
+    int shown = 0;
+    while (died && shown < 1000) {
+        frame(drawDied);
+        ++shown;
+    }
+    EXPECT_EQ(shown, 164) << "the splash grows two pixels a side per frame from the centre";
+    EXPECT_TRUE(timeson);
+    EXPECT_EQ(besttimesT, fps);
+}
+
+TEST_F(Screens, RightAfterDyingTheTriggerWaitsButSpaceAndPadADoNot) {
+    const xinput presses[] = {keys({&xinput::space}), keys({&xinput::padA})};
+    for (const xinput& in : presses) {
+        die();
+        frame(drawDied, keys({&xinput::padTrigger}));
+        EXPECT_TRUE(died) << "the trigger waits for the first three seconds";
+        frame(drawDied, in);
+        EXPECT_FALSE(died);
+        died = timeson = false;
+    }
+    die();
+    diedscrT = 1;
+    frame(drawDied, keys({&xinput::padTrigger}));
+    EXPECT_FALSE(died) << "after three seconds the trigger moves on";
+}
+
+TEST_F(Screens, AfterADeathTheBestTimesLeadToANewRun) {
+    die();
+    frame(drawDied, keys({&xinput::space}));
+    ASSERT_TRUE(timeson);
+    levelnum = 4;
+    frame(drawTimes, keys({&xinput::space}));
+    EXPECT_TRUE(timeson) << "a press held over from the died screen does not skip the list";
+    for (int f = 0; f < fps; ++f) frame(drawTimes);
+    frame(drawTimes, keys({&xinput::space}));
+    EXPECT_FALSE(timeson);
+    EXPECT_EQ(levelnum, 1);
+    EXPECT_TRUE(intro);
+}
+
+TEST_F(Screens, TheNextLevelScreenWaitsThenClosesOnSpaceOrAPadInUse) {
+    nextlevelscreen = true;
+    mw::pause = true;
+    nextlevelT = fps;
+    for (int f = 0; f < fps; ++f) frame(drawnextlevelscreen, keys({&xinput::space}));
+    EXPECT_TRUE(nextlevelscreen) << "keys are ignored for the first second";
+    EXPECT_EQ(nextlevelT, 0);
+
+    useController = false;
+    frame(drawnextlevelscreen, keys({&xinput::padA}));
+    EXPECT_TRUE(nextlevelscreen) << "a pad not in use does not count";
+    EXPECT_EQ(startdmgT, fps * 5) << "the knight stays safe while the screen waits";
+
+    useController = true;
+    frame(drawnextlevelscreen, keys({&xinput::padTrigger}));
+    EXPECT_FALSE(nextlevelscreen);
+    EXPECT_FALSE(mw::pause);
+}
+
+TEST_F(Screens, AWinFreezesTheTimeAndRecordsIt) {
+    mins = 5;
+    secs = 50;
+    openEndGame(fps * 3);
+    EXPECT_TRUE(endgame);
+    EXPECT_TRUE(mw::pause);
+    EXPECT_EQ(endgameT, fps * 3);
+    EXPECT_EQ(times, (std::vector<int>{300, 350, 400}));
+    EXPECT_EQ(readFile(dir / "etc/sc.000"), "300,350,400");
+    EXPECT_TRUE(besttime);
+
+    secs = 59;
+    openEndGame(fps * 5);
+    EXPECT_EQ(secsEND, 50) << "a run already won keeps its time";
+    EXPECT_EQ(endgameT, fps * 3);
+}
+
+TEST_F(Screens, TheWinScreenRaisesItsPictureThenStartsANewRunEveryTime) {
+    const Rectangle start = endPictureStart();
+    for (int win = 0; win < 2; ++win) {
+        levelnum = 6;
+        openEndGame(fps * 3);
+        int shown = 0;
+        while (endgame && shown < 1000) {
+            frame(drawEndGame);
+            ++shown;
+            if (shown == fps * 2) {
+                EXPECT_FLOAT_EQ(endpicrec.y, start.y - start.height) << "risen into the room";
+            }
+        }
+        EXPECT_EQ(shown, fps * 3) << "win " << win << " is shown for its whole time";
+        EXPECT_FLOAT_EQ(endpicrec.y, start.y) << "the picture waits under the room again";
+        EXPECT_EQ(levelnum, 1);
+        EXPECT_FALSE(besttime);
+    }
+}
+
+TEST_F(Screens, TheWinScreenCannotBeLeftWhileLocked) {
+    keypressT = 0;
+    openEndGame(fps * 5, fps * 5);
+    for (int f = 0; f < fps * 5 - 1; ++f) frame(drawEndGame, keys({&xinput::space}));
+    EXPECT_TRUE(endgame);
+    frame(drawEndGame);
+    EXPECT_FALSE(endgame);
+
+    openEndGame(fps * 5);
+    keypressT = 10;  // the swing that felled the boss
+    frame(drawEndGame, keys({&xinput::space}));
+    EXPECT_TRUE(endgame);
+    keypressT = 0;
+    frame(drawEndGame, keys({&xinput::padA}));
+    EXPECT_FALSE(endgame);
+}
+
+}  // namespace
