@@ -1,8 +1,0 @@
-// Knight powers still to come: these keep their callers working until they are built.
-#include "player/player.h"
-
-namespace mw {
-
-void upPlayerMods() {}
-
-}  // namespace mw
