@@ -91,6 +91,12 @@ bool setPrintRoom(const std::string&, std::string&) {
     return true;
 }
 
+bool setDieAt(const std::string& v, std::string& problem) {
+    if (readNumber(v, 1, std::numeric_limits<int>::max(), runopts.dieAt)) return true;
+    problem = "expected a frame, 1 or more";
+    return false;
+}
+
 bool setHelp(const std::string&, std::string&) {
     runopts.help = true;
     return true;
@@ -114,6 +120,7 @@ const xoption options[] = {
     {"--level", "N", "start the run on level N (1 to 6; 6 is the final room)", setLevel},
     {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown", setSkipIntro},
     {"--print-room", nullptr, "list what stands in the start room, in room pixels, at start", setPrintRoom},
+    {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
     {"--help", nullptr, "list the options", setHelp},
 };
 

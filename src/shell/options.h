@@ -28,6 +28,7 @@ struct xrunoptions {
     int startLevel = 1;         // level the run starts on (--level), 6 being the final room
     bool skipIntro = false;     // start in play, without the intro cards and countdown
     bool printRoom = false;     // list the start room's contents on standard output
+    int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
     bool help = false;
 };
 
