@@ -15,19 +15,6 @@ constexpr int exitPlacementCalls = 1000;  // 500 candidates each; an empty room 
 
 bool validRoom(int r) { return r >= 0 && static_cast<std::size_t>(r) < level.size(); }
 
-void centreSquareOn(Rectangle& r, Vector2 c) {
-    r.height = r.width;
-    r.x = c.x - r.width / 2;
-    r.y = c.y - r.width / 2;
-}
-
-// The companions the knight owns go wherever the knight goes, in a fixed order.
-void placeCompanions(Vector2 at) {
-    if (mods.carrot) centreSquareOn(mrcarrot.rec, at);
-    if (mods.alien) centreSquareOn(mralien.rec, at);
-    if (mods.planty) centreSquareOn(mrplanty.rec, at);
-}
-
 // The vine drifts the knight toward the room's centre line while it carries it.
 void driftToCentreLine(float step) {
     float dx = cnt.x - pl.cnt.x;

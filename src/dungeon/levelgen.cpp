@@ -270,13 +270,7 @@ void makenewlevel() {
     }
     nextlevelT = fps;
     pl.cnt = cnt;
-    const bool owned[3] = {mods.carrot, mods.alien, mods.planty};
-    xcompanion* companions[3] = {&mrcarrot, &mralien, &mrplanty};
-    for (int i = 0; i < 3; ++i) {
-        if (!owned[i]) continue;
-        Rectangle& r = companions[i]->rec;
-        r = Rectangle{cnt.x - r.width / 2, cnt.y - r.width / 2, r.width, r.width};
-    }
+    placeCompanions(cnt);
     roomNum = 0;
 }
 

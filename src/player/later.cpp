@@ -5,13 +5,6 @@ namespace mw {
 
 void makeProjectile(const std::string&) {}
 void drawUpPlayerProj() {}
-void makeChainLightning() {}
-void drawChainLight() {}
-void makeairstrike() {}
-void drawUpAirStrike() {}
-void makefish() {}
-void makecompanions() {}
-void drawUpCompanions() {}
 void upPlayerMods() {}
 
 }  // namespace mw

@@ -1,0 +1,216 @@
+// The companions: their shot clocks, their wandering steps and their strips, in a hand-built room.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "knightroom.h"
+
+using namespace mw;
+using knighttest::blok;
+
+namespace {
+
+class Companions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mwtest::openWindow();
+        knighttest::freshWorld();
+        seedRandom(35);
+        makecompanions();
+    }
+    void TearDown() override {
+        mods = xmod{};
+        plProj.clear();
+        level.clear();
+        frames = 0;
+    }
+
+    // One frame of the companions' step, drawn as the world pass draws it.
+    void frame() {
+        BeginDrawing();
+        BeginMode2D(cam2);
+        drawUpCompanions();
+        EndMode2D();
+        EndDrawing();
+        ++frames;
+    }
+    Vector2 centre(const xcompanion& c) { return Vector2{c.rec.x + c.rec.width / 2, c.rec.y + c.rec.height / 2}; }
+    // Every solid thing a companion's own step must keep out of.
+    bool overlapsSolid(Rectangle r) {
+        for (const xblok& b : level[0].innerBloks)
+            if (b.solid && CheckCollisionRecs(r, b.crec)) return true;
+        return false;
+    }
+};
+
+TEST_F(Companions, StartAtTheScreenCentreWithTheirOwnClocksAndPictures) {
+    for (xcompanion* c : {&mrcarrot, &mralien, &mrplanty}) {
+        EXPECT_FLOAT_EQ(c->rec.x, cnt.x);
+        EXPECT_FLOAT_EQ(c->rec.width, bsU3);
+        EXPECT_FLOAT_EQ(c->vel, bsU / 5);
+        EXPECT_GE(c->velx, -c->vel);
+        EXPECT_LT(c->vely, c->vel);
+        EXPECT_EQ(c->hp, 5);
+    }
+    EXPECT_EQ(mrcarrot.timer % fps, 0);
+    EXPECT_GE(mrcarrot.timer, fps);
+    EXPECT_LE(mrcarrot.timer, 4 * fps);
+    EXPECT_GE(mralien.timer, 3 * fps);
+    EXPECT_LE(mralien.timer, 7 * fps);
+    const Rectangle want[] = {{0, 248, 38, 38}, {228, 248, 38, 38}, {1008, 770, 64, 64}, {0, 454, 44, 44},
+                              {352, 454, 44, 44}};
+    const Rectangle got[] = {mrcarrot.imgl, mrcarrot.imgr, mralien.img, mrplanty.imgl, mrplanty.imgr};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(got[i].x, want[i].x) << "picture " << i;
+        EXPECT_FLOAT_EQ(got[i].y, want[i].y) << "picture " << i;
+        EXPECT_FLOAT_EQ(got[i].width, want[i].width) << "picture " << i;
+    }
+}
+
+// A shot clock that reaches its last frame fires and starts again; one that was never set, or
+// is below zero, fires on its next frame instead of never.
+TEST_F(Companions, ShotClocksFireOnTheirLastFrameOrWhenAlreadyRunOut) {
+    const struct {
+        const char* what;
+        xcompanion* who;
+        bool* owned;
+        int32_t timer;
+        int firesOnFrame;
+        int32_t lo, hi;  // the clock's new range
+    } cases[] = {
+        {"carrot", &mrcarrot, &mods.carrot, 3, 3, fps, 4 * fps},
+        {"carrot at 1", &mrcarrot, &mods.carrot, 1, 1, fps, 4 * fps},
+        {"carrot at 0", &mrcarrot, &mods.carrot, 0, 1, fps, 4 * fps},
+        {"carrot below 0", &mrcarrot, &mods.carrot, -7, 1, fps, 4 * fps},
+        {"alien", &mralien, &mods.alien, 4, 4, 3 * fps, 7 * fps},
+        {"alien at 0", &mralien, &mods.alien, 0, 1, 3 * fps, 7 * fps},
+    };
+    for (const auto& c : cases) {
+        mods = xmod{};
+        *c.owned = true;
+        c.who->timer = c.timer;
+        int fired = 0;
+        for (int f = 1; f <= 5 && fired == 0; ++f) {
+            const int32_t before = c.who->timer;
+            frame();
+            if (c.who->timer > before) fired = f;
+        }
+        EXPECT_EQ(fired, c.firesOnFrame) << c.what;
+        EXPECT_GE(c.who->timer, c.lo) << c.what;
+        EXPECT_LE(c.who->timer, c.hi) << c.what;
+        EXPECT_EQ(c.who->timer % fps, 0) << c.what;
+    }
+}
+
+TEST_F(Companions, OnlyOwnedCompanionsMove) {
+    mods.alien = true;
+    const Rectangle carrot = mrcarrot.rec, alien = mralien.rec;
+    const int32_t carrotClock = mrcarrot.timer;
+    frame();
+    EXPECT_FLOAT_EQ(mrcarrot.rec.x, carrot.x);
+    EXPECT_EQ(mrcarrot.timer, carrotClock) << "a companion not owned keeps its clock";
+    EXPECT_FLOAT_EQ(mralien.rec.x, alien.x + mralien.velx);
+    EXPECT_FLOAT_EQ(mralien.rec.y, alien.y + mralien.vely);
+}
+
+TEST_F(Companions, ABlockedStepStaysPutAndTurns) {
+    mods.planty = true;
+    mrplanty.rec = Rectangle{cnt.x, cnt.y, bsU3, bsU3};
+    level[0].innerBloks.push_back(blok({cnt.x + bsU3 + 1, cnt.y - 20, 40, 90}));
+    mrplanty.velx = 3;
+    mrplanty.vely = 0.5f;
+    frame();
+    EXPECT_FLOAT_EQ(mrplanty.rec.x, cnt.x) << "the step into the block is not taken";
+    EXPECT_FLOAT_EQ(mrplanty.rec.y, cnt.y);
+    EXPECT_NE(mrplanty.velx, 3.f);
+    EXPECT_NE(mrplanty.vely, 0.5f);
+    EXPECT_GE(mrplanty.velx, -mrplanty.vel);
+    EXPECT_LT(mrplanty.vely, mrplanty.vel);
+}
+
+TEST_F(Companions, BoxedInOnAllSidesItTurnsEveryFrameAndStays) {
+    mods.carrot = true;
+    const Rectangle box{cnt.x, cnt.y, bsU3, bsU3};
+    mrcarrot.rec = box;
+    level[0].innerBloks = {blok({box.x - 4, box.y - 8, bsU3 + 8, 8}), blok({box.x - 4, box.y + bsU3, bsU3 + 8, 8}),
+                           blok({box.x - 8, box.y - 4, 8, bsU3 + 8}), blok({box.x + bsU3, box.y - 4, 8, bsU3 + 8})};
+    for (int f = 0; f < 30; ++f) {
+        const float vx = mrcarrot.velx;
+        frame();
+        EXPECT_FLOAT_EQ(mrcarrot.rec.x, box.x);
+        EXPECT_FLOAT_EQ(mrcarrot.rec.y, box.y);
+        EXPECT_NE(mrcarrot.velx, vx) << "frame " << f;
+    }
+}
+
+// Set down over a block (the knight arrived beside one), a companion walks out of it, and from
+// then on keeps out of every block and on the floor.
+TEST_F(Companions, SetDownOverABlockItWalksOutAndStaysClear) {
+    const struct { const char* what; Rectangle block; } cases[] = {
+        {"a big block in the middle", {cnt.x - 60, cnt.y - 60, 120, 120}},
+        {"a block against the left wall", {levRecInner.x, cnt.y - 40, 90, 80}},
+    };
+    for (const auto& c : cases) {
+        level[0].innerBloks = {blok(c.block)};
+        mods = xmod{};
+        mods.alien = true;
+        placeCompanion(mralien, Vector2{c.block.x + 20, c.block.y + c.block.height / 2});
+        if (c.block.x == levRecInner.x) mralien.rec.x = levRecInner.x - 10;  // half off the floor too
+        ASSERT_TRUE(overlapsSolid(mralien.rec)) << c.what;
+        int out = -1;
+        for (int f = 0; f < 600; ++f) {
+            frame();
+            const bool clear = !overlapsSolid(mralien.rec);
+            if (out < 0 && clear) out = f;
+            if (out >= 0) {
+                EXPECT_TRUE(clear) << c.what << ", frame " << f;
+                EXPECT_TRUE(checkNextMove(mralien.rec, 0, 0, false)) << c.what << " on the floor, frame " << f;
+            }
+        }
+        EXPECT_GE(out, 0) << c.what << ": never got out";
+    }
+}
+
+TEST_F(Companions, StripsWrapAfterTheirLastFrame) {
+    mods.carrot = mods.planty = true;
+    std::vector<float> carrotL, carrotR, plantyR;
+    for (int step = 0; step < 8; ++step) {
+        carrotL.push_back(mrcarrot.imgl.x);
+        carrotR.push_back(mrcarrot.imgr.x);
+        plantyR.push_back(mrplanty.imgr.x);
+        frames = 6 * (step + 1);
+        frame();
+    }
+    EXPECT_EQ(carrotL, (std::vector<float>{0, 38, 76, 114, 152, 190, 0, 38}));
+    EXPECT_EQ(carrotR, (std::vector<float>{228, 266, 304, 342, 380, 418, 228, 266}));
+    EXPECT_EQ(plantyR, (std::vector<float>{352, 396, 440, 484, 528, 572, 616, 660}));
+    EXPECT_FLOAT_EQ(mrplanty.imgr.x, 352);
+    frames = 7;
+    frame();
+    EXPECT_FLOAT_EQ(mrplanty.imgr.x, 352) << "only every sixth frame";
+}
+
+TEST_F(Companions, TheAlienFacesTheWayItHeadsAndSteps3Columns) {
+    mods.alien = true;
+    const struct { float vx, vy, row; } cases[] = {
+        {2, 1, 898}, {-2, 1, 834}, {1, 2, 770}, {1, -2, 962}, {0, 0, 962},
+    };
+    for (const auto& c : cases) {
+        mralien.rec = Rectangle{cnt.x, cnt.y, bsU3, bsU3};
+        mralien.velx = c.vx;
+        mralien.vely = c.vy;
+        frames = 1;
+        frame();
+        EXPECT_FLOAT_EQ(mralien.img.y, c.row) << c.vx << "," << c.vy;
+    }
+    mralien.img.x = 1008;
+    std::vector<float> xs;
+    for (int i = 0; i < 4; ++i) {
+        frames = 3 * (i + 1);
+        frame();
+        xs.push_back(mralien.img.x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{1072, 1136, 1008, 1072}));
+}
+
+}  // namespace
