@@ -259,11 +259,14 @@ void makenewlevel() {
     floodRec.y = scrHF32 + bsU;
     if (levelnum == 6) {
         // The last fight is the knight's alone: companions and strikes stay behind.
+        // Their inventory entries go with them, so the list shows only what still works.
         mods.planty = false;
         mods.carrot = false;
         mods.alien = false;
         mods.vine = false;
         mods.airstrike = false;
+        for (const char* left : {"mr planty", "mr carrot", "mr alien", "vine", "air strike"}) clearinven(left);
+        shopRoomNum = -1;  // the last level has no shop, so the map marks none
         makeendlevel();
     } else {
         makelevel();

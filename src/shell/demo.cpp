@@ -11,6 +11,7 @@
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
 #include "persist/persist.h"
+#include "rlgl.h"
 #include "player/player.h"
 #include "shell/options.h"
 #include "shell/shell.h"
@@ -233,10 +234,14 @@ std::string roomRect(Rectangle r) {
 
 // The start room as text, so a test or a bug report can see where things stand before a frame
 // is drawn: the knight's collision box, what blocks its way and every room object by name.
+int printedRoom = -1, printedLevel = -1;  // the room --print-room listed last
+
 void printroom() {
     if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    printedRoom = roomNum;
+    printedLevel = levelnum;
     const xroom& room = level[static_cast<std::size_t>(roomNum)];
-    std::printf("room %d of %zu, level %d\n", roomNum, level.size(), levelnum);
+    std::printf("room %d of %zu, level %d, frame %d\n", roomNum, level.size(), levelnum, runFrame);
     std::printf("knight %s\n", roomRect(pl.crec).c_str());
     for (int64_t side : room.doorSides) std::printf("door %lld\n", static_cast<long long>(side));
     for (const xblok& b : room.innerBloks)
@@ -405,6 +410,7 @@ void readframeinput() {
 void afterframedrawn() {
     for (const xshot& shot : runopts.shots) {
         if (shot.frame != runFrame + 1) continue;
+        rlDrawRenderBatchActive();  // what is still queued belongs to the picture too
         Image picture = LoadImageFromScreen();
         if (!ExportImage(picture, shot.path.c_str())) {
             std::fprintf(stderr, "mosswick: --shot %d: cannot write %s\n", shot.frame, shot.path.c_str());
@@ -420,6 +426,7 @@ void afterframe() {
     const double now = GetTime();
     if (now - frameStart > slowestFrame) slowestFrame = now - frameStart;
     frameStart = now;
+    if (runopts.printRoom && (roomNum != printedRoom || levelnum != printedLevel)) printroom();
     if (playing && runFrame >= played.frames) quitgame = true;
     if (runopts.frames > 0 && runFrame >= runopts.frames) quitgame = true;
 }

@@ -91,6 +91,20 @@ bool setPrintRoom(const std::string&, std::string&) {
     return true;
 }
 
+// The render pipelines by name, in the order of Pipeline.
+const char* const pipelineNames[] = {"direct", "bloom", "gray", "edge", "bloomgray", "bloomedge"};
+
+bool setPipeline(const std::string& v, std::string& problem) {
+    for (int k = 0; k < 6; ++k) {
+        if (v == pipelineNames[k]) {
+            runopts.pipeline = k;
+            return true;
+        }
+    }
+    problem = "expected direct, bloom, gray, edge, bloomgray or bloomedge";
+    return false;
+}
+
 bool setHelp(const std::string&, std::string&) {
     runopts.help = true;
     return true;
@@ -113,7 +127,9 @@ const xoption options[] = {
     {"--timedemo", "FILE", "replay a demo as fast as the machine draws and report the speed", setTimedemo},
     {"--level", "N", "start the run on level N (1 to 6; 6 is the final room)", setLevel},
     {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown", setSkipIntro},
-    {"--print-room", nullptr, "list what stands in the start room, in room pixels, at start", setPrintRoom},
+    {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels", setPrintRoom},
+    {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
+                           "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
     {"--help", nullptr, "list the options", setHelp},
 };
 

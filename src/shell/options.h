@@ -27,7 +27,8 @@ struct xrunoptions {
     bool timedemo = false;      // replay without a frame cap and report the speed
     int startLevel = 1;         // level the run starts on (--level), 6 being the final room
     bool skipIntro = false;     // start in play, without the intro cards and countdown
-    bool printRoom = false;     // list the start room's contents on standard output
+    bool printRoom = false;     // list each room's contents on standard output as it is entered
+    int pipeline = -1;          // render pipeline forced for every frame (--pipeline), -1: the game's
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "screens/screens.h"
 #include "shell/input.h"
 #include "shell/demo.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -154,7 +155,10 @@ void frameloop() {
 }
 
 void renderScene() {
-    switch (choosePipeline(shaderon, shader2on, shader3on)) {
+    // A benchmark may force one pipeline; the game's own switches stay as they are.
+    const Pipeline pipeline = runopts.pipeline >= 0 ? static_cast<Pipeline>(runopts.pipeline)
+                                                    : choosePipeline(shaderon, shader2on, shader3on);
+    switch (pipeline) {
         case Pipeline::Direct:
             drawScene();
             break;

@@ -8,6 +8,7 @@
 #include "knightroom.h"
 #include "shell/demo.h"
 #include "shell/options.h"
+#include "shell/shell.h"
 
 using namespace mw;
 
@@ -62,8 +63,9 @@ TEST_F(CommandLine, OptionsFillTheRunAndGoOn) {
     EXPECT_TRUE(runopts.skipIntro);
     EXPECT_EQ(runopts.record, "r.dem");
 
-    EXPECT_EQ(parse({"--timedemo", "t.dem", "--size", "800x600"}), -1);
+    EXPECT_EQ(parse({"--timedemo", "t.dem", "--size", "800x600", "--pipeline", "bloomgray"}), -1);
     EXPECT_TRUE(runopts.timedemo);
+    EXPECT_EQ(runopts.pipeline, static_cast<int>(Pipeline::BloomGray));
     EXPECT_EQ(runopts.play, "t.dem");
     EXPECT_EQ(parse({"--help"}), 0);
     EXPECT_NE(optionsHelp().find("--timedemo FILE"), std::string::npos);
@@ -87,6 +89,7 @@ TEST_F(CommandLine, MalformedOptionsExitWithStatusTwo) {
         {"--shot", "10:.png"},
         {"--level", "7"},
         {"--level", "0"},
+        {"--pipeline", "sepia"},
         {"--play", "a.dem", "--timedemo", "b.dem"},
         {"--play", "a.dem", "--seed", "4"},    // the demo holds its own seed,
         {"--play", "a.dem", "--level", "2"},   // its start level
