@@ -49,10 +49,7 @@ void onEscape() {
     } else if (!optionson && !over) {
         if (!endgame) openOptions();
     } else if (shopon) {
-        shopon = false;
-        pl.cnt.y = shopExitY;
-        upPlayerRec();
-        pause = false;
+        leaveShop(false);
     } else if (levMapOn) {
         levMapOn = false;
         pause = false;
@@ -198,6 +195,8 @@ constexpr xinputfield inputFields[] = {
     {"keyRight", &xinput::keyRight, nullptr},
     {"keyY", &xinput::keyY, nullptr},
     {"keyN", &xinput::keyN, nullptr},
+    {"keyW", &xinput::keyW, nullptr},
+    {"keyS", &xinput::keyS, nullptr},
 };
 
 const xinputfield* findField(const std::string& name) {
@@ -282,6 +281,8 @@ xinput readinput() {
     in.keyRight = IsKeyPressed(KEY_RIGHT);
     in.keyY = IsKeyPressed(KEY_Y);
     in.keyN = IsKeyPressed(KEY_N);
+    in.keyW = IsKeyPressed(KEY_W);
+    in.keyS = IsKeyPressed(KEY_S);
     in.padAvailable = IsGamepadAvailable(pad);
     if (in.padAvailable) {
         in.padMenu = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_MIDDLE_RIGHT);
