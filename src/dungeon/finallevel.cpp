@@ -180,6 +180,7 @@ void makeendlevel() {
     for (xroom& room : level) emptyRoom(room);
     level.clear();
     roomNum = 0;
+    shopRoomNum = -1;  // the last room has no shop, so the map marks none
     // Each final level meets a fresh boss: an earlier run's may have fallen already.
     makebosses();
     bossnum = rInt(0, static_cast<int>(bosses.size()));

@@ -253,7 +253,6 @@ void makenewlevel() {
         mods.vine = false;
         mods.airstrike = false;
         for (const char* left : {"mr planty", "mr carrot", "mr alien", "vine", "air strike"}) clearinven(left);
-        shopRoomNum = -1;  // the last level has no shop, so the map marks none
         makeendlevel();
     } else {
         makelevel();

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -30,6 +32,7 @@ struct xmax {
 
 inline xmod mods{};  // what the knight owns this run
 inline xmax max{};   // the most of each count, set when the knight is made
+inline std::vector<xblok> inven;  // one entry per kind of item held, in the order first acquired
 
 // ---- Catalogue ----
 
@@ -88,12 +91,25 @@ void drawInven();
 void drawInvenDetail();
 
 // ---- Shop ----
+inline std::vector<xblok> shopitems;  // the level's four offers, in screen order
 inline int shopRoomNum = 0;     // the room that holds the shop; -1 when the level has none
 inline float shopExitY = 0;     // where the knight stands after leaving the shop
 inline int shopnum = 0;         // highlighted entry: 0..3 an offer, 4 the exit
+inline constexpr int shopExitEntry = 4;
+inline constexpr int shopOfferCount = 4;
 
+// Builds the level's shop in a free place of a random room and draws its four offers.
 void makeshop();
+// One frame of the shop screen: its keys, then the offers, the coins and the exit.
 void drawShop();
+// Hands offer k to the knight as a pickup would.
 void addshopitem(int k);
+// The highlight's move for one frame of input, at most one step and only while optionT is 0.
+void shopNavigate(const xinput& in);
+// Space, pad A or the trigger: buys the highlighted offer or leaves by the exit.
+void shopActivate(const xinput& in);
+// Closes the shop and sets the knight down outside it, below the shop where there is room.
+// Leaving by the exit also keeps the door shut for two seconds.
+void leaveShop(bool byExit);
 
 }  // namespace mw

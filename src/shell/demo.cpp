@@ -10,6 +10,7 @@
 
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
+#include "items/items.h"
 #include "persist/persist.h"
 #include "rlgl.h"
 #include "player/player.h"
@@ -408,6 +409,7 @@ void startrun() {
     recorded.settings = settingsText();
     if (startLevel != 1) startonlevel(startLevel);
     if (!intro) skipintro();
+    for (const std::string& item : runopts.gives) grantItemNamed(item);
     if (runopts.printRoom) printroom();
     SetTargetFPS(runopts.timedemo ? 0 : fps);  // a timedemo draws as fast as it can
     firstFrameStart = frameStart = GetTime();

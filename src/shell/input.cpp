@@ -51,10 +51,7 @@ void onEscape() {
     } else if (!optionson && !over) {
         if (!endgame) openOptions();
     } else if (shopon) {
-        shopon = false;
-        pl.cnt.y = shopExitY;
-        upPlayerRec();
-        pause = false;
+        leaveShop(false);
     } else if (levMapOn) {
         levMapOn = false;
         pause = false;
@@ -200,6 +197,8 @@ constexpr xinputfield inputFields[] = {
     {"keyRight", &xinput::keyRight, nullptr},
     {"keyY", &xinput::keyY, nullptr},
     {"keyN", &xinput::keyN, nullptr},
+    {"keyW", &xinput::keyW, nullptr},
+    {"keyS", &xinput::keyS, nullptr},
 };
 
 // A field added to xinput but not named above would be left out of every demo. This trips when
@@ -295,6 +294,8 @@ xinput readinput() {
     in.keyRight = IsKeyPressed(KEY_RIGHT);
     in.keyY = IsKeyPressed(KEY_Y);
     in.keyN = IsKeyPressed(KEY_N);
+    in.keyW = IsKeyPressed(KEY_W);
+    in.keyS = IsKeyPressed(KEY_S);
     in.padAvailable = IsGamepadAvailable(pad);
     if (in.padAvailable) {
         in.padMenu = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_MIDDLE_RIGHT);

@@ -31,6 +31,8 @@ struct xinput {
     // as one confirmation answers to A and D only), and the Y and N answers
     bool upPressed = false, downPressed = false, keyA = false, keyD = false, keyLeft = false,
          keyRight = false, keyY = false, keyN = false;
+    // keyboard: the letters W and S alone pressed this frame (the shop's keys ignore the arrows)
+    bool keyW = false, keyS = false;
 };
 
 inline xinput input;  // this frame's input, the only one the game reads

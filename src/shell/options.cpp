@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "items/items.h"
+
 namespace mw {
 
 namespace {
@@ -86,6 +88,13 @@ bool setSkipIntro(const std::string&, std::string&) {
     return true;
 }
 
+bool setGive(const std::string& v, std::string& problem) {
+    problem = "expected an item's name, as in --give key or --give \"birthday cake\"";
+    if (itemIndex(v) < 0) return false;
+    runopts.gives.push_back(v);
+    return true;
+}
+
 bool setPrintRoom(const std::string&, std::string&) {
     runopts.printRoom = true;
     return true;
@@ -133,6 +142,8 @@ const xoption options[] = {
     {"--timedemo", "FILE", "replay a demo as fast as the machine draws and report the speed", setTimedemo},
     {"--level", "N", "start the run on level N (1 to 6; 6 is the final room)", setLevel},
     {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown", setSkipIntro},
+    {"--give", "ITEM", "start the run holding ITEM, granted as if picked up (repeatable; a demo does not "
+                       "hold it, so give the same items when playing one)", setGive},
     {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels", setPrintRoom},
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},

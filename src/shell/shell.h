@@ -106,16 +106,10 @@ inline std::vector<xroom> level;
 inline std::vector<Rectangle> levMap;
 inline std::vector<xproj> plProj;
 inline std::vector<xproj> enProj;
-inline std::vector<xblok> inven;
-inline std::vector<xblok> shopitems;
 inline std::vector<xboss> bosses;
 inline std::vector<Vector2> chainV2;
 inline std::vector<Vector2> airstrikeV2;
 inline std::vector<float> teleportRadius;
-inline std::vector<Rectangle> mariorecs;
-inline std::vector<Rectangle> mariocoins;
-inline std::vector<Color> marioCols;
-inline std::vector<bool> mariocoinonoff;
 
 // ---- Frame loop and window (window.cpp) ----------------------------------------------------------
 void initScreenValues(int width, int height);  // screen values, units, levRec, zoom
