@@ -22,8 +22,6 @@
 namespace mw {
 
 namespace {
-// A second target of the same size, so the two-shader rows never read the texture they draw into.
-RenderTexture2D renderTarget2{};
 bool resourcesLoaded = false;
 
 // raylib tells why a window cannot be opened only in its warnings; while it tries, they are
@@ -190,10 +188,22 @@ bool loadatlas() {
     return false;
 }
 
+void loadshaders() {
+    shader = loadPass(bloomFile, "bloom", bloomReady);
+    shader2 = loadPass(grayscaleFile, "the grayscale pass", grayReady);
+    shader3 = loadPass(sobelFile, "the edge pass", edgeReady);
+}
+
+void unloadshaders() {
+    if (bloomReady) UnloadShader(shader);
+    if (grayReady) UnloadShader(shader2);
+    if (edgeReady) UnloadShader(shader3);
+    shader = shader2 = shader3 = Shader{};
+    bloomReady = grayReady = edgeReady = false;
+}
+
 void makeshaders() {
-    shader = loadPass("shaders/bloom.fs", "bloom", bloomReady);
-    shader2 = loadPass("shaders/grayscale.fs", "the grayscale pass", grayReady);
-    shader3 = loadPass("shaders/sobel.fs", "the edge pass", edgeReady);
+    loadshaders();
     renderTarget = LoadRenderTexture(scrW32, scrH32);
     renderTarget2 = LoadRenderTexture(scrW32, scrH32);
 }
@@ -292,10 +302,7 @@ void drawnoRender() {
 void unload() {
     if (!resourcesLoaded) return;  // every resource goes exactly once, whichever way we leave
     resourcesLoaded = false;
-    if (bloomReady) UnloadShader(shader);
-    if (grayReady) UnloadShader(shader2);
-    if (edgeReady) UnloadShader(shader3);
-    bloomReady = grayReady = edgeReady = false;
+    unloadshaders();
     UnloadRenderTexture(renderTarget);
     UnloadRenderTexture(renderTarget2);
     UnloadTexture(imgs);
