@@ -1,3 +1,4 @@
+#include "shell/assets.h"
 #include "shell/demo.h"
 #include "shell/options.h"
 #include "shell/shell.h"
@@ -6,11 +7,12 @@
 int main(int argc, char** argv) {
     const int status = mw::readcommandline(argc, argv);
     if (status >= 0) return status;  // --help, or a malformed option
+    SetTraceLogLevel(LOG_ERROR);
+    mw::entergamefolder();            // the game's files lie beside it, wherever it was started from
     if (!mw::preparerun()) return 2;  // a demo that cannot be played; nothing is opened or written
     const bool sized = mw::runWidth() != 0;
     SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0));
-    SetTraceLogLevel(LOG_ERROR);
-    InitWindow(mw::runWidth(), mw::runHeight(), "MOSSWICK - https://mosswick.example");
+    if (!mw::openwindow(mw::runWidth(), mw::runHeight(), "MOSSWICK - https://mosswick.example")) return 1;
     InitAudioDevice();
     if (!sized) SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
     int width = GetScreenWidth();
@@ -23,7 +25,11 @@ int main(int argc, char** argv) {
     }
     mw::seedRandom(mw::runSeed());
     mw::initScreenValues(width, height);
-    mw::initialWindow();
+    if (!mw::initialWindow()) {  // no atlas: said so, and nothing was written
+        CloseAudioDevice();
+        CloseWindow();
+        return 1;
+    }
     mw::startrun();
     while (!WindowShouldClose() && !mw::quitgame) mw::frameloop();
     const int end = mw::finishrun();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "shell/assets.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -32,12 +33,47 @@ void releaseAudio() {
     backMusic.assign(musicTracks, Music{});
     sfx.assign(sfxCount, Sound{});
 }
+
+// A track from its file, or an empty slot and a warning when the file is missing or damaged.
+// raylib would stream a cut-off file as far as it goes, so the file is looked at first.
+Music loadTrack(int track) {
+    const std::string path = audioPath(musicFileNumber(track));
+    std::string fault = assetFault(path.c_str());
+    Music m{};
+    if (fault.empty()) {
+        m = LoadMusicStream(path.c_str());
+        if (!IsMusicValid(m)) fault = "cannot be decoded";
+    }
+    if (fault.empty()) return m;
+    warnAsset(path.c_str(), fault, "playing on without that music");
+    return Music{};
+}
+
+// A sound the same way. The file is decoded before it meets the audio device, so a machine
+// without sound still learns of a damaged file.
+Sound loadEffect(int index) {
+    const std::string path = audioPath(sfxFileNumber(index));
+    std::string fault = assetFault(path.c_str());
+    Sound s{};
+    if (fault.empty()) {
+        Wave wave = LoadWave(path.c_str());
+        if (IsWaveValid(wave)) {
+            s = LoadSoundFromWave(wave);
+        } else {
+            fault = "cannot be decoded";
+        }
+        UnloadWave(wave);
+    }
+    if (fault.empty()) return s;
+    warnAsset(path.c_str(), fault, "playing on without that sound");
+    return Sound{};
+}
 }  // namespace
 
 void makeaudio() {
     releaseAudio();
-    for (int i = 0; i < musicTracks; ++i) backMusic[i] = LoadMusicStream(audioPath(musicFileNumber(i)).c_str());
-    for (int i = 0; i < sfxCount; ++i) sfx[i] = LoadSound(audioPath(sfxFileNumber(i)).c_str());
+    for (int i = 0; i < musicTracks; ++i) backMusic[i] = loadTrack(i);
+    for (int i = 0; i < sfxCount; ++i) sfx[i] = loadEffect(i);
     music = backMusic[0];
     upvolume();
 }

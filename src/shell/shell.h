@@ -45,7 +45,13 @@ inline int32_t txtSize = 0;
 // ---- Graphics resources --------------------------------------------------------------------
 inline Texture2D imgs{};               // the sprite atlas
 inline RenderTexture2D renderTarget{}; // off-screen target of screen size
+inline RenderTexture2D renderTarget2{};  // the second pass's target, so no pass reads what it draws into
 inline Shader shader{}, shader2{}, shader3{};  // bloom, grayscale, edges
+inline bool bloomReady = false, grayReady = false, edgeReady = false;  // compiled; a pass without its shader is left out
+inline constexpr const char* atlasFile = "img/imgs.png";
+inline constexpr const char* bloomFile = "shaders/bloom.fs";
+inline constexpr const char* grayscaleFile = "shaders/grayscale.fs";
+inline constexpr const char* sobelFile = "shaders/sobel.fs";
 
 // ---- Options (the settings file keeps these) ------------------------------------------------
 inline bool hpBarsOn = true;      // enemy and boss health squares
@@ -114,8 +120,18 @@ inline std::vector<float> teleportRadius;
 // ---- Frame loop and window (window.cpp) ----------------------------------------------------------
 void initScreenValues(int width, int height);  // screen values, units, levRec, zoom
 float zoomForHeight(int height);
-void initialWindow();
+// Opens the window; when it cannot, prints one line saying why and returns false.
+bool openwindow(int width, int height, const char* title);
+// The start-up builders in order. False when the atlas is missing or damaged: one line names it
+// and nothing else is loaded or written, so the game can leave at once.
+bool initialWindow();
+// The atlas into `imgs`, checked to be whole and of the catalogue's size; false (with the reason
+// on standard error) otherwise.
+bool loadatlas();
+// The three shaders, each left out with a warning when missing or broken, and the render targets.
 void makeshaders();
+void loadshaders();    // the shaders alone
+void unloadshaders();  // the shaders that loaded, and every pass marked off
 void frameloop();   // one frame: draw passes, shader pipeline, overlays, update
 void renderScene(); // the frame's drawing: both passes through the chosen shaders, then the overlays
 void drawnoRender();

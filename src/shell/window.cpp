@@ -1,5 +1,7 @@
 // Start-up, the frame and its render pipeline, and shutdown.
+#include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "atlas/atlas.h"
 #include "audio/audio.h"
@@ -9,17 +11,60 @@
 #include "persist/persist.h"
 #include "player/player.h"
 #include "screens/screens.h"
-#include "shell/input.h"
+#include "shell/assets.h"
 #include "shell/demo.h"
+#include "shell/input.h"
 #include "shell/options.h"
 #include "shell/shell.h"
+
+#include "rlgl.h"  // after raylib.h, whose matrix type it takes (for the default shader's id)
 
 namespace mw {
 
 namespace {
-// A second target of the same size, so the two-shader rows never read the texture they draw into.
-RenderTexture2D renderTarget2{};
 bool resourcesLoaded = false;
+
+// raylib tells why a window cannot be opened only in its warnings; while it tries, they are
+// kept here instead of printed (errors still print as raylib prints them).
+std::string windowTrouble;
+bool troubleNamed = false;  // the windowing library's own words are in windowTrouble
+
+void noteWindowTrouble(int level, const char* format, va_list args) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, args);
+    if (level >= LOG_ERROR) {
+        std::printf("ERROR: %s\n", line);
+        return;
+    }
+    // The windowing library's first words say it best: "X11: The DISPLAY environment ...".
+    const std::string text = line;
+    const std::string said = "Description: ";
+    const std::size_t at = text.find(said);
+    if (at != std::string::npos && !troubleNamed) {
+        windowTrouble = text.substr(at + said.size());
+        troubleNamed = true;
+    } else if (windowTrouble.empty()) {
+        windowTrouble = text;
+    }
+}
+
+// One pass of the pipeline: its shader from the file, or none when the file is missing or
+// does not compile (raylib then hands back its default shader, which would draw the frame plain).
+Shader loadPass(const char* path, const char* effect, bool& ready) {
+    std::string fault = assetFault(path);
+    Shader pass{};
+    if (fault.empty()) {
+        pass = LoadShader(nullptr, path);
+        if (!IsShaderValid(pass) || pass.id == rlGetShaderIdDefault()) {
+            UnloadShader(pass);
+            pass = Shader{};
+            fault = "does not compile";
+        }
+    }
+    ready = fault.empty();
+    if (!ready) warnAsset(path, fault, (std::string(effect) + " is off").c_str());
+    return pass;
+}
 
 void drawScene() {
     BeginMode2D(cam2);
@@ -35,13 +80,14 @@ void drawSceneInto(RenderTexture2D& target) {
     EndTextureMode();
 }
 
-// Copies a target through a shader; the negative height turns the render texture the right way up.
-void copyThrough(const RenderTexture2D& source, const Shader& pass) {
-    BeginShaderMode(pass);
+// Copies a target through a shader; the negative height turns the render texture the right way
+// up. A pass whose shader failed to load copies the picture as it is.
+void copyThrough(const RenderTexture2D& source, const Shader& pass, bool ready) {
+    if (ready) BeginShaderMode(pass);
     DrawTextureRec(source.texture, Rectangle{0, 0, static_cast<float>(source.texture.width),
                                              -static_cast<float>(source.texture.height)},
                    Vector2{0, 0}, WHITE);
-    EndShaderMode();
+    if (ready) EndShaderMode();
 }
 }  // namespace
 
@@ -102,18 +148,70 @@ Pipeline choosePipeline(bool bloom, bool gray, bool edge) {
     return Pipeline::Direct;
 }
 
+bool openwindow(int width, int height, const char* title) {
+    windowTrouble.clear();
+    troubleNamed = false;
+    SetTraceLogCallback(noteWindowTrouble);
+    SetTraceLogLevel(LOG_WARNING);
+    InitWindow(width, height, title);
+    SetTraceLogLevel(LOG_ERROR);
+    SetTraceLogCallback(nullptr);
+    if (IsWindowReady()) return true;
+    if (windowTrouble.empty()) windowTrouble = "the graphics library gave no reason";
+    std::fprintf(stderr, "mosswick: cannot open a window: %s\n", windowTrouble.c_str());
+    std::fflush(stderr);
+    return false;
+}
+
+bool loadatlas() {
+    std::string fault = assetFault(atlasFile);
+    Image picture{};
+    if (fault.empty()) {
+        picture = LoadImage(atlasFile);
+        if (!IsImageValid(picture)) {
+            fault = "cannot be decoded";
+        } else if (picture.width != atlascat::atlasW || picture.height != atlascat::atlasH) {
+            fault = "is " + std::to_string(picture.width) + "x" + std::to_string(picture.height) + ", not " +
+                    std::to_string(atlascat::atlasW) + "x" + std::to_string(atlascat::atlasH);
+        }
+    }
+    if (fault.empty()) {
+        imgs = LoadTextureFromImage(picture);
+        if (!IsTextureValid(imgs)) fault = "cannot be made into a texture";
+    }
+    UnloadImage(picture);
+    if (fault.empty()) return true;
+    // Every sprite is drawn from the atlas: without it there is nothing to play.
+    std::fprintf(stderr, "mosswick: cannot start: the sprite atlas %s %s\n", assetName(atlasFile).c_str(),
+                 fault.c_str());
+    std::fflush(stderr);
+    return false;
+}
+
+void loadshaders() {
+    shader = loadPass(bloomFile, "bloom", bloomReady);
+    shader2 = loadPass(grayscaleFile, "the grayscale pass", grayReady);
+    shader3 = loadPass(sobelFile, "the edge pass", edgeReady);
+}
+
+void unloadshaders() {
+    if (bloomReady) UnloadShader(shader);
+    if (grayReady) UnloadShader(shader2);
+    if (edgeReady) UnloadShader(shader3);
+    shader = shader2 = shader3 = Shader{};
+    bloomReady = grayReady = edgeReady = false;
+}
+
 void makeshaders() {
-    shader = LoadShader(nullptr, "shaders/bloom.fs");
-    shader2 = LoadShader(nullptr, "shaders/grayscale.fs");
-    shader3 = LoadShader(nullptr, "shaders/sobel.fs");
+    loadshaders();
     renderTarget = LoadRenderTexture(scrW32, scrH32);
     renderTarget2 = LoadRenderTexture(scrW32, scrH32);
 }
 
-void initialWindow() {
+bool initialWindow() {
     SetExitKey(KEY_END);
     HideCursor();
-    imgs = LoadTexture("img/imgs.png");
+    if (!loadatlas()) return false;  // before the settings: a game that cannot start touches no file
     pause = true;
     intro = true;
     hpBarsOn = true;
@@ -140,6 +238,7 @@ void initialWindow() {
     if (!splats.empty()) diedIMG = splats[static_cast<size_t>(rInt(0, static_cast<int>(splats.size())))];
     endgameT = fps * 5;
     endpicrec = endPictureStart();
+    return true;
 }
 
 void frameloop() {
@@ -155,33 +254,39 @@ void frameloop() {
 }
 
 void renderScene() {
-    // A benchmark may force one pipeline; the game's own switches stay as they are.
-    const Pipeline pipeline = runopts.pipeline >= 0 ? static_cast<Pipeline>(runopts.pipeline)
-                                                    : choosePipeline(shaderon, shader2on, shader3on);
+    // A benchmark may force one pipeline; the game's own switches stay as they are. A pass whose
+    // shader failed to load is left out of the game's choice.
+    const Pipeline pipeline = runopts.pipeline >= 0
+                                  ? static_cast<Pipeline>(runopts.pipeline)
+                                  : choosePipeline(shaderon && bloomReady, shader2on && grayReady, shader3on && edgeReady);
     switch (pipeline) {
         case Pipeline::Direct:
             drawScene();
             break;
         case Pipeline::Bloom:
             drawSceneInto(renderTarget);
-            copyThrough(renderTarget, shader);
+            copyThrough(renderTarget, shader, bloomReady);
             break;
         case Pipeline::Gray:
             drawSceneInto(renderTarget);
-            copyThrough(renderTarget, shader2);
+            copyThrough(renderTarget, shader2, grayReady);
             break;
         case Pipeline::Edge:
             drawSceneInto(renderTarget);
-            copyThrough(renderTarget, shader3);
+            copyThrough(renderTarget, shader3, edgeReady);
             break;
         case Pipeline::BloomGray:
         case Pipeline::BloomEdge:
             drawSceneInto(renderTarget);
             BeginTextureMode(renderTarget2);
             ClearBackground(BLACK);
-            copyThrough(renderTarget, shader);
+            copyThrough(renderTarget, shader, bloomReady);
             EndTextureMode();
-            copyThrough(renderTarget2, shader2on ? shader2 : shader3);
+            if (pipeline == Pipeline::BloomGray) {
+                copyThrough(renderTarget2, shader2, grayReady);
+            } else {
+                copyThrough(renderTarget2, shader3, edgeReady);
+            }
             break;
     }
     drawnoRender();
@@ -197,9 +302,7 @@ void drawnoRender() {
 void unload() {
     if (!resourcesLoaded) return;  // every resource goes exactly once, whichever way we leave
     resourcesLoaded = false;
-    UnloadShader(shader);
-    UnloadShader(shader2);
-    UnloadShader(shader3);
+    unloadshaders();
     UnloadRenderTexture(renderTarget);
     UnloadRenderTexture(renderTarget2);
     UnloadTexture(imgs);

@@ -2,6 +2,7 @@
 // drawn (rain, scan lines, teleport rings), the level map's colours, and the room's own lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "atlas/atlas.h"
@@ -11,6 +12,8 @@
 #include "player/player.h"
 #include "shell/input.h"
 #include "testsupport.h"
+
+#include "rlgl.h"  // after raylib.h
 
 using namespace mw;
 
@@ -44,6 +47,13 @@ protected:
         level.clear();
         musicon = true;
         input = xinput{};
+        shaderon = shader2on = shader3on = false;
+        mw::pause = false;
+        unloadshaders();
+        for (RenderTexture2D* t : {&renderTarget, &renderTarget2}) {
+            if (t->id != 0) UnloadRenderTexture(*t);
+            *t = RenderTexture2D{};
+        }
     }
 };
 
@@ -397,4 +407,61 @@ TEST_F(DrawPassTest, FloodWaveAndFishStepAlongTheirStrips) {
     overlayFrame();
     EXPECT_FLOAT_EQ(floodImg.x, floodanim.xl + floodanim.W);
     EXPECT_FLOAT_EQ(fish1.x, fishR.xl + 2 * fishR.W) << "fish step every tenth frame only";
+}
+
+// Each row of the render pipeline, drawn for real through the shipped shaders: the level map's
+// title stays in the top band (a pass that forgot to turn the render texture the right way up
+// would put it at the bottom), and the rows that end in the grayscale pass leave no colour.
+TEST_F(DrawPassTest, EveryPipelineRowKeepsThePictureUprightAndTheGrayRowsGray) {
+    makeshaders();
+    ASSERT_TRUE(bloomReady && grayReady && edgeReady) << "the run folder's shaders";
+    // Nothing but the map on black: its white title centred at the top, its coloured legend
+    // spread wide at the bottom, its coloured cells in between.
+    mw::pause = true;
+    levMapOn = true;
+    const struct { bool bloom, gray, edge; bool grayOut; } rows[] = {
+        {true, true, false, true},  {true, false, true, false},  {true, false, false, false},
+        {false, true, false, true}, {false, false, true, false}, {false, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "bloom " << row.bloom << " gray " << row.gray << " edge " << row.edge);
+        shaderon = row.bloom;
+        shader2on = row.gray;
+        shader3on = row.edge;
+        BeginDrawing();
+        ClearBackground(BLACK);
+        renderScene();
+        rlDrawRenderBatchActive();  // the direct row's drawing may still wait in the batch
+        Image shot = LoadImageFromScreen();
+        EndDrawing();
+        ASSERT_EQ(shot.height, scrH);
+        Color* px = LoadImageColors(shot);
+        // The bright pixels of the top band lie in a short run about the middle: the title,
+        // not the wide legend turned upside down.
+        const int band = txU + txU4 + bsUi;
+        int left = scrW, right = -1;
+        for (int y = 0; y < band; ++y) {
+            for (int x = 0; x < scrW; ++x) {
+                const Color c = px[y * scrW + x];
+                if ((c.r + c.g + c.b) / 3 < 150) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        EXPECT_GE(right, left) << "the title is in the top band";
+        EXPECT_LT(right - left, MeasureText("level 1", txU4) + bsU4i) << "and nothing as wide as the legend";
+        int coloured = 0;
+        for (int i = 0; i < scrW * scrH; ++i) {
+            const Color c = px[i];
+            const int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+            coloured += spread > 3;
+        }
+        if (row.grayOut) {
+            EXPECT_EQ(coloured, 0) << "pixels with colour left";
+        } else {
+            EXPECT_GT(coloured, 1000) << "the map's colours show";
+        }
+        UnloadImageColors(px);
+        UnloadImage(shot);
+    }
 }

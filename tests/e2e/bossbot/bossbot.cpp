@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     SetWindowSize(width, height);
     seedRandom(runSeed());
     initScreenValues(width, height);
-    initialWindow();
+    if (!initialWindow()) return 1;  // the atlas is missing or damaged; it said which
     startrun();
     SetTargetFPS(0);  // nobody watches: as fast as it draws
     // Nor does anybody look at the pictures: without the bloom pass the frames draw faster and the

@@ -1,0 +1,120 @@
+// Looking at the game's own files before they are used, and finding them from anywhere.
+#include "shell/assets.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "raylib.h"
+#include "shell/options.h"
+
+namespace mw {
+
+namespace {
+
+constexpr long oggLongestPage = 27 + 255 + 255 * 255;  // header, lacing values, largest body
+constexpr std::string_view pngSignature{"\x89PNG\r\n\x1a\n", 8};
+// The PNG end chunk: no data, its type, and the checksum of that type.
+constexpr std::string_view pngEnd{"\0\0\0\0IEND\xae\x42\x60\x82", 12};
+
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// An Ogg stream ends with a whole page that carries the end-of-stream flag. "OggS" may also
+// turn up inside a page's data, so the search walks back until a page ends exactly at the end.
+bool oggEndsWhole(std::string_view tail) {
+    for (std::size_t at = tail.rfind("OggS"); at != std::string_view::npos; at = tail.rfind("OggS", at - 1)) {
+        constexpr std::size_t header = 27;
+        if (at + header <= tail.size()) {
+            const auto flags = static_cast<unsigned char>(tail[at + 5]);
+            const std::size_t lacings = static_cast<unsigned char>(tail[at + 26]);
+            if (at + header + lacings <= tail.size()) {
+                std::size_t length = header + lacings;
+                for (std::size_t k = 0; k < lacings; ++k) length += static_cast<unsigned char>(tail[at + header + k]);
+                if (at + length == tail.size()) return (flags & 0x04) != 0;
+            }
+        }
+        if (at == 0) break;
+    }
+    return false;
+}
+
+// The first `headLength` bytes and the last `tailLength` of a file; false with errno set when it
+// cannot be read.
+bool readEnds(const char* path, std::size_t headLength, long tailLength, std::string& head, std::string& tail) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    head.assign(headLength, '\0');
+    head.resize(std::fread(head.data(), 1, headLength, f));
+    bool ok = !std::ferror(f) && std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= 0 && std::fseek(f, size > tailLength ? size - tailLength : 0, SEEK_SET) == 0;
+    if (ok) {
+        tail.assign(static_cast<std::size_t>(size > tailLength ? tailLength : size), '\0');
+        tail.resize(std::fread(tail.data(), 1, tail.size(), f));
+        ok = !std::ferror(f);
+    }
+    const int err = errno;
+    std::fclose(f);
+    errno = err;
+    return ok;
+}
+
+}  // namespace
+
+std::string assetFault(const char* path) {
+    struct stat s;
+    if (::stat(path, &s) != 0) {
+        return errno == ENOENT ? "is missing" : std::string("cannot be read (") + std::strerror(errno) + ")";
+    }
+    if (S_ISDIR(s.st_mode)) return "is a folder, not a file";
+    if (s.st_size == 0) return "is empty";
+    std::string head, tail;
+    if (!readEnds(path, pngSignature.size(), oggLongestPage, head, tail))
+        return std::string("cannot be read (") + std::strerror(errno) + ")";
+    const std::string_view name{path};
+    if (endsWith(name, ".png")) {
+        if (head != pngSignature) return "is not a PNG picture";
+        if (!endsWith(tail, pngEnd)) return "is cut off";
+    } else if (endsWith(name, ".ogg")) {
+        if (head.compare(0, 4, "OggS") != 0) return "is not an Ogg file";
+        if (!oggEndsWhole(tail)) return "is cut off";
+    }
+    return "";
+}
+
+std::string assetName(const char* path) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? std::string(path) : full.lexically_normal().string();
+}
+
+void warnAsset(const char* path, const std::string& fault, const char* consequence) {
+    std::fprintf(stderr, "mosswick: %s %s; %s\n", assetName(path).c_str(), fault.c_str(), consequence);
+    std::fflush(stderr);
+}
+
+bool entergamefolder() {
+    // The player named these from where the game was started; keep them pointing there.
+    auto pin = [](std::string& p) {
+        std::error_code ec;
+        if (!p.empty()) p = std::filesystem::absolute(p, ec).string();
+    };
+    pin(runopts.play);
+    pin(runopts.record);
+    for (xshot& shot : runopts.shots) pin(shot.path);
+
+    const char* folder = GetApplicationDirectory();
+    if (ChangeDirectory(folder)) return true;
+    std::fprintf(stderr, "mosswick: cannot enter the game's folder %s (%s); looking for its files here\n", folder,
+                 std::strerror(errno));
+    std::fflush(stderr);
+    return false;
+}
+
+}  // namespace mw
