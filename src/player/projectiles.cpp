@@ -19,7 +19,6 @@ namespace mw {
 namespace {
 
 constexpr int sfxBossHitByShot = 11;
-constexpr int fxEnemyBurst = 2;
 constexpr std::size_t axeImg = 3;  // entries of the atlas list etc
 constexpr std::size_t fireworksImg = 49;
 constexpr std::size_t carrotImg = 50;
@@ -209,20 +208,6 @@ void hitEnemies() {
     }
 }
 
-// The knight's shots win the run when they bring down the last boss.
-void bossFalls(xboss& boss) {
-    boss.off = true;
-    makeFX(fxEnemyBurst, boss.cnt);
-    if (endgame) return;
-    pause = true;
-    minsEND = mins;
-    secsEND = secs;
-    addtime();
-    endpicrec = Rectangle{cnt.x - bsU4, levRec.y + levRec.height, bsU8, bsU8};
-    endgameT = fps * 3;
-    endgame = true;
-}
-
 void hitBoss() {
     if (levelnum != 6 || bossnum < 0 || static_cast<std::size_t>(bossnum) >= bosses.size()) return;
     xboss& boss = bosses[static_cast<std::size_t>(bossnum)];
@@ -231,7 +216,7 @@ void hitBoss() {
         if (boss.off || boss.hppause != 0 || !p.onoff || !CheckCollisionRecs(p.rec, boss.crec)) continue;
         boss.hppause = fps;
         boss.hp -= p.dmg;
-        if (boss.hp <= 0) bossFalls(boss);
+        if (boss.hp <= 0) defeatboss();  // the same win as by the sword
         playsfx(sfxBossHitByShot);
     }
 }

@@ -66,6 +66,7 @@ protected:
         besttime = false;
         mins = secs = 0;
         mods = xmod{};
+        enProj.clear();
     }
 
     // One bare room and boss 0 standing still in its start square.
@@ -160,6 +161,37 @@ TEST_F(FinalLevel, ALaterRunMeetsAFreshBossAndNoBossIsNoCrash) {
     moveboss();
     defeatboss();
     EXPECT_FALSE(endgame);
+}
+
+// Each boss's volley comes from its own centre, first 4 seconds into the level, then every 1 to 3.
+TEST_F(FinalLevel, EachBossFiresItsVolleyOnItsTimer) {
+    const struct {
+        int atkType;
+        const char* shot;
+        std::size_t count;
+    } volleys[] = {{1, "boss1", 4}, {2, "boss2", 8}, {3, "boss3", 1}};
+    for (const auto& v : volleys) {
+        SCOPED_TRACE(v.shot);
+        level.assign(1, xroom{});
+        makebosses();
+        bossnum = 0;
+        xboss& b = bosses[0];
+        b.atkType = v.atkType;
+        b.velX = b.velY = 0;
+        enProj.clear();
+        for (int k = 0; k < bossFirstShotT - 1; ++k) frame();
+        EXPECT_TRUE(enProj.empty());
+        frame();
+        ASSERT_EQ(enProj.size(), v.count);
+        for (const xproj& p : enProj) {
+            EXPECT_EQ(p.name, v.shot);
+            EXPECT_FLOAT_EQ(p.cnt.x, b.cnt.x);
+            EXPECT_FLOAT_EQ(p.cnt.y, b.cnt.y);
+        }
+        EXPECT_GE(b.timer, fps);
+        EXPECT_LE(b.timer, 3 * fps);
+    }
+    enProj.clear();
 }
 
 TEST_F(FinalLevel, TheSwordHurtsOnceASecondAndKillsIntoTheWinScreen) {

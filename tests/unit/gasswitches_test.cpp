@@ -35,6 +35,7 @@ protected:
         cams();
     }
     void TearDown() override {
+        enProj.clear();
         level.clear();
         mods = xmod{};
         pl = xplayer{};
@@ -216,6 +217,17 @@ TEST_F(GasAndSwitches, ARowOfSwitchArrowsHasTwentyOneArrowsFlyingFromItsWall) {
             EXPECT_FLOAT_EQ(r.alongX ? row[k].at.y : row[k].at.x, r.alongX ? row[0].at.y : row[0].at.x);
         }
     }
+    // A switch launches one such row, all its arrows flying the same way.
+    enProj.clear();
+    makeSwitchArrows();
+    ASSERT_EQ(enProj.size(), 21u);
+    for (const xproj& p : enProj) {
+        EXPECT_EQ(p.name, "switcharrow");
+        EXPECT_EQ(p.velx, enProj[0].velx);
+        EXPECT_EQ(p.vely, enProj[0].vely);
+        EXPECT_NE(getabs(p.velx) + getabs(p.vely), 0);
+    }
+    enProj.clear();
 }
 
 }  // namespace
