@@ -214,3 +214,20 @@ TEST_F(AtlasImage, NightLightIsASoftHoleInTheDark) {
 }
 
 }  // namespace
+
+// Icons leave a clear pixel round their edge so none looks cut off where it is drawn: the level
+// exit, the room objects, the shots and the items that once touched theirs. The vine segment tiles
+// top to bottom, so only its sides must be clear.
+TEST_F(AtlasImage, IconsKeepAClearBorder) {
+    ASSERT_NE(img.data, nullptr);
+    const int vine = 6;
+    for (int k : {3, vine, 19, 20, 26, 35, 44, 46, 52, 53}) {
+        Rectangle r = cat::etcRegions[k];
+        int x0 = int(r.x), y0 = int(r.y), x1 = x0 + int(r.width) - 1, y1 = y0 + int(r.height) - 1;
+        for (int y = y0; y <= y1; y++)
+            EXPECT_TRUE(px(x0, y).a == 0 && px(x1, y).a == 0) << "etc " << k << " side, row " << y - y0;
+        if (k == vine) continue;
+        for (int x = x0; x <= x1; x++)
+            EXPECT_TRUE(px(x, y0).a == 0 && px(x, y1).a == 0) << "etc " << k << " top or bottom, column " << x - x0;
+    }
+}

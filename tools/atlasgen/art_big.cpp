@@ -169,8 +169,8 @@ void pattern(Canvas& c, int v) {
 void footprints(Canvas& c) {  // tinted green
     Canvas s(16, 16);
     const std::vector<std::string> boot = {".33.", "3223", "3333", "3223", "3333", ".33.", "....", ".22.", "3333", ".33."};
-    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 3, 5);
-    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 9, 1);
+    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 3, 4);
+    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 9, 2);
     s.outline(pal::inkSoft);
     c = s.scaled(c.w, c.h);
 }

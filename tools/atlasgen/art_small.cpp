@@ -30,7 +30,7 @@ void heart(Canvas& c) {  // tinted red, green or grey by the HUD
 }
 
 void axe(Canvas& c) {  // tinted sky blue; also the spinning axe projectile
-    c.line(3, 11.5f, 9.5f, 2.5f, ng(1), 2);
+    c.line(3, 11, 9.5f, 3, ng(1), 2);
     c.poly({{7, 5.5f}, {9, 2}, {11.5f, 2}, {11.5f, 8.5f}, {10, 8.5f}}, ng(3));
     c.line(11, 3, 11, 8, ng(4));
     finish(c, true);
@@ -157,9 +157,9 @@ void ninjaStar(Canvas& c) {  // tinted cyan, spins
     const float m = 7;
     for (int k = 0; k < 4; k++) {
         float a = k * kPi / 2;
-        Vector2 tip{m + std::cos(a) * 5.6f, m + std::sin(a) * 5.6f};
-        Vector2 l{m + std::cos(a - kPi / 4) * 2.2f, m + std::sin(a - kPi / 4) * 2.2f};
-        Vector2 r{m + std::cos(a + kPi / 4) * 2.2f, m + std::sin(a + kPi / 4) * 2.2f};
+        Vector2 tip{m + std::cos(a) * 5, m + std::sin(a) * 5};
+        Vector2 l{m + std::cos(a - kPi / 4) * 1.7f, m + std::sin(a - kPi / 4) * 1.7f};
+        Vector2 r{m + std::cos(a + kPi / 4) * 1.7f, m + std::sin(a + kPi / 4) * 1.7f};
         c.poly({{m, m}, l, tip}, ng(4));
         c.poly({{m, m}, tip, r}, ng(2));
     }
@@ -423,8 +423,8 @@ void cherry(Canvas& c) {
 }
 
 void fishIcon(Canvas& c) {  // tinted cyan
-    c.ellipse(6, 7.5f, 4.5f, 3.4f, ng(3));
-    c.poly({{9.5f, 7.5f}, {13, 4.5f}, {13, 10.5f}}, ng(2));
+    c.ellipse(6.5f, 7.5f, 4.2f, 3.4f, ng(3));
+    c.poly({{9.5f, 7.5f}, {12.5f, 4.5f}, {12.5f, 10.5f}}, ng(2));
     c.set(3, 6, ng(0));
     c.line(6, 5, 6, 10, ng(2));
     finish(c, true);
@@ -503,21 +503,21 @@ void bonusIcon(Canvas& c) {  // the bonus stage: a coin over a brick ledge
     c.set(2, 2, pal::white), c.set(15, 4, pal::white), c.set(14, 1, pal::yellow);
 }
 
-// A stairwell seen from above: a stone rim round steps that narrow and darken as they go down into
-// the dark. The way out of every level, so it must read at a glance.
+// A stairwell seen from above: a stone rim round full-width steps, each tread lit and each riser in
+// shadow, going down into the dark. The way out of every level, so it must read at a glance.
 void exitStairs(Canvas& c) {  // tinted brown, drawn three times its size
     c.grid({"..............",
             ".oooooooooooo.",
             ".o4444444443o.",
-            ".o4kkkkkkkk2o.",
-            ".o4k444444k2o.",
-            ".o3k222222k2o.",
-            ".o3kk3333kk2o.",
-            ".o3kk1111kk2o.",
-            ".o3kkk22kkk2o.",
-            ".o3kkk00kkk2o.",
-            ".o3kkkkkkkk1o.",
-            ".o2222222111o.",
+            ".o4444444432o.",
+            ".o3kkkkkkkk2o.",
+            ".o3333333332o.",
+            ".o2kkkkkkkk1o.",
+            ".o2222222221o.",
+            ".o1kkkkkkkk1o.",
+            ".o1111111110o.",
+            ".o0kkkkkkkk0o.",
+            ".o0kkkkkkkk0o.",
             ".oooooooooooo.",
             ".............."},
            {{'o', pal::inkSoft}, {'k', pal::ink}, {'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)},
