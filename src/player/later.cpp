@@ -5,6 +5,5 @@ namespace mw {
 
 void makeProjectile(const std::string&) {}
 void drawUpPlayerProj() {}
-void upPlayerMods() {}
 
 }  // namespace mw

@@ -162,6 +162,7 @@ TEST_F(GasAndSwitches, EachSwitchEffect) {
         cams();
         objects() = {switchOf(c.type, true)};
         objects()[0].numCoins = c.coins;
+        pl.coins = 0;
         knightOn({905, 505, 20, 20});
         passes(1);
         const xblok& s = objects()[0];
@@ -172,6 +173,7 @@ TEST_F(GasAndSwitches, EachSwitchEffect) {
         EXPECT_EQ(shader3on, c.after.edges);
         EXPECT_FALSE(shader2on && shader3on);
         EXPECT_EQ(s.numCoins, c.coinsAfter);
+        EXPECT_EQ(pl.coins, c.coins - c.coinsAfter);
         // Every use clicks the switch over, whatever it does.
         EXPECT_FALSE(s.onoffswitch);
         EXPECT_EQ(s.img.x, etc[switchOffImg].x);

@@ -10,6 +10,7 @@
 #include "effects/effects.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "ownedstate.h"
 #include "testsupport.h"
 
 using namespace mw;
@@ -42,7 +43,7 @@ void oneRoom() {
     exited = false;
     shopon = false;
     shopExitT = 0;
-    mods = xmod{};
+    ownedtest::resetOwned();
     startdmgT = 0;
     knightAway();
 }
@@ -69,9 +70,18 @@ void passes(int n) {
 
 std::vector<xblok>& objects() { return level[0].etc; }
 
+// Pickups now grant their items: whatever a test picked up is given back afterwards.
+class RoomObjects : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ownedtest::resetOwned();
+        level.clear();
+    }
+};
+
 }  // namespace
 
-TEST(RoomObjects, SpringThrowsOnceThenRestsThreeSeconds) {
+TEST_F(RoomObjects, SpringThrowsOnceThenRestsThreeSeconds) {
     oneRoom();
     xblok s = onKnight("spring");
     s.img = spring.recTL;
@@ -94,7 +104,7 @@ TEST(RoomObjects, SpringThrowsOnceThenRestsThreeSeconds) {
     EXPECT_EQ(throws[2] - throws[1], 180);
 }
 
-TEST(RoomObjects, SpringCoilPlaysOutAndSettles) {
+TEST_F(RoomObjects, SpringCoilPlaysOutAndSettles) {
     oneRoom();
     xblok s = onKnight("spring");
     s.img = spring.recTL;
@@ -121,7 +131,7 @@ TEST(RoomObjects, SpringCoilPlaysOutAndSettles) {
     EXPECT_FLOAT_EQ(objects()[0].img.x, spring.xl);
 }
 
-TEST(RoomObjects, MarksFadeAwayInTheirTime) {
+TEST_F(RoomObjects, MarksFadeAwayInTheirTime) {
     const struct { const char* name; float fade; int frames; } cases[] = {
         {"playerblood", 0.5f, 100}, {"slimetrail", 1, 200}, {"footprints", 1, 100},
         {"flamefiretrail", 1, 200}, {"airbomb", 1, 34},
@@ -145,7 +155,7 @@ TEST(RoomObjects, MarksFadeAwayInTheirTime) {
     }
 }
 
-TEST(RoomObjects, RemovalSweepLeavesTheSecondOfTwoNeighboursForTheNextFrame) {
+TEST_F(RoomObjects, RemovalSweepLeavesTheSecondOfTwoNeighboursForTheNextFrame) {
     oneRoom();
     for (const char* n : {"a", "b", "c", "d", "e"}) objects().push_back(thing(n, {700, 300, 16, 16}));
     objects()[1].onoff = false;
@@ -161,7 +171,7 @@ TEST(RoomObjects, RemovalSweepLeavesTheSecondOfTwoNeighboursForTheNextFrame) {
     EXPECT_EQ(objects()[1].name, "d");
 }
 
-TEST(RoomObjects, GemGivesItsCoinsOnceAndGoesTheNextFrame) {
+TEST_F(RoomObjects, GemGivesItsCoinsOnceAndGoesTheNextFrame) {
     oneRoom();
     // What the coin text itself adds, if anything, on top of the gem's own coins.
     pl.coins = 0;
@@ -181,7 +191,7 @@ TEST(RoomObjects, GemGivesItsCoinsOnceAndGoesTheNextFrame) {
     EXPECT_TRUE(objects().empty());
 }
 
-TEST(RoomObjects, ItemsArePickedUpOnTouchAndFurnitureIsNot) {
+TEST_F(RoomObjects, ItemsArePickedUpOnTouchAndFurnitureIsNot) {
     const char* items[] = {"key", "map", "fish", "vine", "mario", "peace", "santa", "apple", "armor",
                            "bounce", "coffee", "anchor", "cherry", "wallet", "orbital", "recharge",
                            "fireball", "teleport", "medi kit", "umbrella", "mr alien", "invisible",
@@ -211,7 +221,7 @@ TEST(RoomObjects, ItemsArePickedUpOnTouchAndFurnitureIsNot) {
     EXPECT_TRUE(objects()[0].onoff);
 }
 
-TEST(RoomObjects, ChestOpensWithAKeyAndUsesOne) {
+TEST_F(RoomObjects, ChestOpensWithAKeyAndUsesOne) {
     const struct { int keys; bool flagAfter; } cases[] = {{1, false}, {3, true}};
     for (const auto& c : cases) {
         oneRoom();
@@ -232,7 +242,7 @@ TEST(RoomObjects, ChestOpensWithAKeyAndUsesOne) {
     }
 }
 
-TEST(RoomObjects, OpenChestPlaysItsStripOnceAndStops) {
+TEST_F(RoomObjects, OpenChestPlaysItsStripOnceAndStops) {
     oneRoom();
     xblok chest = onKnight("chest");
     chest.img = etc[23];
@@ -247,7 +257,7 @@ TEST(RoomObjects, OpenChestPlaysItsStripOnceAndStops) {
     EXPECT_LT(objects()[0].img.x, 493 + 24);
 }
 
-TEST(RoomObjects, LockedChestSaysSoAtMostEveryThreeSeconds) {
+TEST_F(RoomObjects, LockedChestSaysSoAtMostEveryThreeSeconds) {
     oneRoom();
     xblok chest = onKnight("chest");
     chest.img = etc[23];
@@ -262,7 +272,7 @@ TEST(RoomObjects, LockedChestSaysSoAtMostEveryThreeSeconds) {
     EXPECT_FALSE(objects()[0].onoffswitch);
 }
 
-TEST(RoomObjects, SwordBreaksBarrelsAndPowerupBlocks) {
+TEST_F(RoomObjects, SwordBreaksBarrelsAndPowerupBlocks) {
     const struct { const char* name; bool atk; bool fireworks; bool broken; bool fired; } cases[] = {
         {"oilbarrel", true, false, true, false},   {"oilbarrel", false, false, false, false},
         {"powerupBlok", true, false, true, false}, {"powerupBlok", true, true, true, true},
@@ -285,7 +295,7 @@ TEST(RoomObjects, SwordBreaksBarrelsAndPowerupBlocks) {
     }
 }
 
-TEST(RoomObjects, ShopOpensAtItsEntranceUnlessEscapingOrJustLeft) {
+TEST_F(RoomObjects, ShopOpensAtItsEntranceUnlessEscapingOrJustLeft) {
     const struct { bool escape; int32_t exitT; bool atDoor; bool opens; } cases[] = {
         {false, 0, true, true}, {true, 0, true, false}, {false, 30, true, false}, {false, 0, false, false},
     };
@@ -306,7 +316,7 @@ TEST(RoomObjects, ShopOpensAtItsEntranceUnlessEscapingOrJustLeft) {
     }
 }
 
-TEST(RoomObjects, ShopMarkerRisesAndStartsAgain) {
+TEST_F(RoomObjects, ShopMarkerRisesAndStartsAgain) {
     oneRoom();
     xblok shop = thing("shop", {860, 380, 104, 100});
     shop.crec2 = {0, 0, 1, 1};
@@ -324,7 +334,7 @@ TEST(RoomObjects, ShopMarkerRisesAndStartsAgain) {
     EXPECT_FLOAT_EQ(objects()[0].v2s[3].y, 492);
 }
 
-TEST(RoomObjects, SlimeTrailPoisonsOrUsesAnApple) {
+TEST_F(RoomObjects, SlimeTrailPoisonsOrUsesAnApple) {
     const struct { int apples; bool poisoned; int applesAfter; bool appleFlagAfter; } cases[] = {
         {0, true, 0, false}, {1, false, 0, false}, {2, false, 1, true},
     };
@@ -348,7 +358,7 @@ TEST(RoomObjects, SlimeTrailPoisonsOrUsesAnApple) {
     }
 }
 
-TEST(RoomObjects, PoisonIsNotRenewedWhilePoisonedOrSoonAfterContact) {
+TEST_F(RoomObjects, PoisonIsNotRenewedWhilePoisonedOrSoonAfterContact) {
     oneRoom();
     objects().push_back(onKnight("slimetrail"));
     knightOn();
@@ -366,7 +376,7 @@ TEST(RoomObjects, PoisonIsNotRenewedWhilePoisonedOrSoonAfterContact) {
     EXPECT_FALSE(pl.poison);
 }
 
-TEST(RoomObjects, TouchingTheExitBuildsTheNextLevelAtTheEndOfThePass) {
+TEST_F(RoomObjects, TouchingTheExitBuildsTheNextLevelAtTheEndOfThePass) {
     oneRoom();
     levelnum = 1;
     nextlevelscreen = false;
