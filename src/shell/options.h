@@ -29,6 +29,7 @@ struct xrunoptions {
     bool skipIntro = false;     // start in play, without the intro cards and countdown
     bool printRoom = false;     // list each room's contents on standard output as it is entered
     int pipeline = -1;          // render pipeline forced for every frame (--pipeline), -1: the game's
+    int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
     bool help = false;
 };
 
