@@ -89,53 +89,77 @@ void upchest(std::size_t room, std::size_t i) {
     if (opened.onoffswitch && frames % 6 == 0) opened.img.x += 24;
 }
 
-// Draws the object the way its kind needs and runs its own behaviour.
+// How each kind is drawn: turned about its centre (through drec) or straight into rec, with or
+// without a shadow, and how far its faint glow copy wanders (0: no glow). Kinds not listed are
+// drawn straight, with a shadow and a glow of 4.
+struct Look {
+    std::string_view name;
+    bool turned, shadow;
+    float glow;
+};
+constexpr Look looks[] = {
+    {"turret", true, true, 0},        {"spring", true, false, 4},        {"gascloudtrap", true, false, 4},
+    {"footprints", true, false, 4},   {"spear", true, false, 4},         {"slimetrail", false, false, 7},
+    {"playerblood", false, false, 7}, {"blades", false, true, 4},        {"powerupBlok", false, true, 0},
+    {"flamefiretrail", false, false, 4}, {"airbomb", false, false, 4},
+};
+constexpr Look plainLook{"", false, true, 4};
+
+const Look& lookOf(const std::string& name) {
+    for (const Look& l : looks)
+        if (l.name == name) return l;
+    return plainLook;
+}
+
+void drawByLook(const xblok& b) {
+    const Look& look = lookOf(b.name);
+    if (look.turned) {
+        drawBlokDrec(b, look.shadow, look.glow > 0, look.glow);
+    } else {
+        drawBlok(b, look.shadow, look.glow > 0, look.glow);
+    }
+}
+
+// Draws the object the way its kind needs and runs its own behaviour. Behaviours may append to
+// the room's list (gas clouds, blood, drops), so the object is looked up by its index for each
+// step and no reference into the list is held across one.
 void drawAndAct(std::size_t room, std::size_t i) {
-    xblok& b = level[room].etc[i];
-    const std::string& name = b.name;
+    auto obj = [&]() -> xblok& { return level[room].etc[i]; };
+    const std::string name = obj().name;
+    if (name == "gascloud") {  // a cloud draws itself as it drifts
+        drawUpGasCloud(static_cast<int>(i));
+        return;
+    }
+    drawByLook(obj());
     if (name == "turret") {
-        drawBlokDrec(b, true, false, 0);
         upturret(static_cast<int>(i));
     } else if (name == "spring") {
-        drawBlokDrec(b, false, true, 4);
-        upspring(b);
+        upspring(obj());
     } else if (name == "gascloudtrap") {
-        drawBlokDrec(b, false, true, 4);
         upgastrap(static_cast<int>(i));
-    } else if (name == "gascloud") {
-        drawUpGasCloud(static_cast<int>(i));
     } else if (name == "slimetrail" || name == "playerblood") {
-        drawBlok(b, false, true, 7);
-        bool slime = name == "slimetrail";
-        bool touched = slime && CheckCollisionRecs(pl.crec, b.crec);
-        fadeOut(b, 0.005f);
+        const bool touched = name == "slimetrail" && CheckCollisionRecs(pl.crec, obj().crec);
+        fadeOut(obj(), 0.005f);
         if (touched) poisonPL(false);
     } else if (name == "footprints") {
-        drawBlokDrec(b, false, true, 4);
-        fadeOut(b, 0.01f);
+        fadeOut(obj(), 0.01f);
     } else if (name == "blades") {
-        drawBlok(b, true, true, 4);
         upblades(static_cast<int>(i));
     } else if (name == "spear") {
-        drawBlokDrec(b, false, true, 4);
         upspear(static_cast<int>(i));
-    } else if (name == "powerupBlok") {
-        drawBlok(b, true, false, 0);
     } else if (name == "flamefiretrail") {
-        drawBlok(b, false, true, 4);
-        if (frames % 3 == 0) nextFrame(b.img, firetrailanim);
-        fadeOut(b, 0.005f);
+        if (frames % 3 == 0) nextFrame(obj().img, firetrailanim);
+        fadeOut(obj(), 0.005f);
     } else if (name == "airbomb") {
-        drawBlok(b, false, true, 4);
         if (frames % 5 == 0) {
-            if (b.img.x == airstrikeanim.xl) playsfx(28);
-            nextFrame(b.img, airstrikeanim);
+            if (obj().img.x == airstrikeanim.xl) playsfx(28);
+            nextFrame(obj().img, airstrikeanim);
         }
-        fadeOut(b, 0.03f);
-    } else {
-        drawBlok(b, true, true, 4);
-        if (name == "exit") drawUpExit(b);
-        else if (name == "chest") upchest(room, i);
+        fadeOut(obj(), 0.03f);
+    } else if (name == "exit") {
+        drawUpExit(obj());
+    } else if (name == "chest") {
+        upchest(room, i);
     }
 }
 

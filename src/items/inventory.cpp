@@ -45,7 +45,7 @@ void clearinven(const std::string& name) {
     for (std::size_t i = 0; i < inven.size(); ++i) {
         if (inven[i].name == name) found = i;
     }
-    if (found < inven.size()) inven = remBlok(inven, found);
+    removeAt(inven, found);
 }
 
 void drawInven() {

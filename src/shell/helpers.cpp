@@ -1,7 +1,6 @@
 #include "shell/helpers.h"
 
 #include <random>
-#include <utility>
 
 namespace mw {
 
@@ -64,12 +63,5 @@ Color ranOrange() { return pick(255, 255, 70, 169, 0, 49); }
 Color ranBrown() { return pick(100, 149, 50, 119, 30, 89); }
 Color ranGrey() { return pick(170, 219, 170, 219, 170, 219); }
 Color ranDarkGrey() { return pick(90, 119, 90, 119, 90, 119); }
-
-std::vector<ximg> remImg(std::vector<ximg> list, std::size_t i) { return removeAt(std::move(list), i); }
-std::vector<xenemy> remEnemy(std::vector<xenemy> list, std::size_t i) { return removeAt(std::move(list), i); }
-std::vector<xtxt> remTxt(std::vector<xtxt> list, std::size_t i) { return removeAt(std::move(list), i); }
-std::vector<xproj> remProj(std::vector<xproj> list, std::size_t i) { return removeAt(std::move(list), i); }
-std::vector<xfx> remFX(std::vector<xfx> list, std::size_t i) { return removeAt(std::move(list), i); }
-std::vector<xblok> remBlok(std::vector<xblok> list, std::size_t i) { return removeAt(std::move(list), i); }
 
 }  // namespace mw

@@ -43,18 +43,12 @@ Color ranBrown();
 Color ranGrey();
 Color ranDarkGrey();
 
-// Order-keeping removal: the list without element i.
+// Order-keeping removal in place: element i goes and the rest close up behind it; an index
+// past the end removes nothing. Every removal from the program-wide lists goes through here.
 template <typename T>
-std::vector<T> removeAt(std::vector<T> list, std::size_t i) {
+void removeAt(std::vector<T>& list, std::size_t i) {
     if (i < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    return list;
 }
-std::vector<ximg> remImg(std::vector<ximg> list, std::size_t i);
-std::vector<xenemy> remEnemy(std::vector<xenemy> list, std::size_t i);
-std::vector<xtxt> remTxt(std::vector<xtxt> list, std::size_t i);
-std::vector<xproj> remProj(std::vector<xproj> list, std::size_t i);
-std::vector<xfx> remFX(std::vector<xfx> list, std::size_t i);
-std::vector<xblok> remBlok(std::vector<xblok> list, std::size_t i);
 
 // The removal sweep run after a list's update pass: walks the list from the front and
 // removes each switched-off entry; the entry that slides into the freed place is left for
@@ -62,7 +56,7 @@ std::vector<xblok> remBlok(std::vector<xblok> list, std::size_t i);
 template <typename T, typename IsOff>
 void sweep(std::vector<T>& list, IsOff isOff) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (isOff(list[i])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        if (isOff(list[i])) removeAt(list, i);
     }
 }
 // The two usual switches: `onoff` false, or `off` true.

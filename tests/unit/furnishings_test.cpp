@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "atlas/atlas.h"
 #include "dungeon/dungeon.h"
@@ -254,4 +255,115 @@ TEST(Furnishings, StatuesComeBeforeTheRestAndAreSometimesMissing) {
     // One room in three, roughly.
     EXPECT_GT(withStatue, rooms / 6);
     EXPECT_LT(withStatue, rooms / 2);
+}
+
+// Over a few thousand rooms each furnishing turns up about as often as its dice say. The
+// tolerances are wide: they catch a wrong die or a wrong comparison, not the luck of the seeds.
+TEST(Furnishings, SharesOverManyRoomsFollowTheirDice) {
+    enum Stat { Present, ExactlyOne, ExactlyTwo, Mean };
+    const struct {
+        const char* kind;
+        Stat stat;
+        double want, tolerance;
+    } table[] = {
+        {"gascloudtrap", Present, 1.0 / 6, 0.04}, {"switch", Present, 1.0 / 6, 0.04},
+        {"chest", Present, 1.0 / 6, 0.04},        {"powerupBlok", Present, 2.0 / 3, 0.05},
+        {"statue", Present, 1.0 / 3, 0.05},       {"springblok", Present, 1.0 / 2, 0.06},
+        {"wall spring", Present, 1.0 / 2, 0.05},  {"wall spring", Mean, 1.0, 0.12},
+        {"sign", ExactlyOne, 1.0, 0.02},          {"candle", ExactlyTwo, 1.0 / 3, 0.05},
+        {"candle", Mean, 4.0 / 3, 0.1},           {"oilbarrel", ExactlyTwo, 1.0 / 3, 0.05},
+        {"skull", Mean, 2.5, 0.15},               {"plant", Mean, 2.5, 0.15},
+        {"mushroom", Mean, 2.5, 0.15},
+    };
+    std::vector<std::map<std::string, int>> rooms;
+    for (int seed = 1; seed <= 300; ++seed) {
+        buildFurnishedLevel(static_cast<uint64_t>(seed), 1 + seed % 5);
+        for (const xroom& room : level) {
+            auto n = countNames(room);
+            for (const xblok& b : room.etc) n["wall spring"] += isWallSpring(b);
+            rooms.push_back(n);
+        }
+    }
+    ASSERT_GT(rooms.size(), 2500u);
+    for (const auto& row : table) {
+        double sum = 0;
+        for (auto& n : rooms) {
+            const int c = n[row.kind];
+            switch (row.stat) {
+                case Present: sum += c > 0; break;
+                case ExactlyOne: sum += c == 1; break;
+                case ExactlyTwo: sum += c == 2; break;
+                case Mean: sum += c; break;
+            }
+        }
+        EXPECT_NEAR(sum / static_cast<double>(rooms.size()), row.want, row.tolerance)
+            << row.kind << (row.stat == Mean ? " per room" : " share of rooms");
+    }
+}
+
+// Every kind's size, fade, colour and picture, as the furnishing table has them.
+TEST(Furnishings, EachKindHasItsSizeFadeColourAndPicture) {
+    struct Range { int r0, r1, g0, g1, b0, b1; };
+    const Range white{255, 255, 255, 255, 255, 255}, sky{102, 102, 191, 191, 255, 255},
+        orange{255, 255, 70, 169, 0, 49}, grey{170, 219, 170, 219, 170, 219}, brown{100, 149, 50, 119, 30, 89},
+        green{0, 59, 140, 255, 0, 59}, yellow{255, 255, 240, 240, 31, 31}, darkGreen{0, 0, 117, 117, 44, 44};
+    struct Kind {
+        const char* name;
+        float side0, side1;  // [side0, side1), or exactly side0 when side1 is 0
+        float fade0, fade1;  // the same for the fade
+        Range colour;
+        std::vector<Rectangle> pictures;  // any of these; none: the level's wall tile
+    };
+    buildFurnishedLevel(1, 2);  // fills the atlas lists; brown walls and spring blocks on level 2
+    const Range levelTwoWall = brown;
+    const Kind kinds[] = {
+        {"gascloudtrap", 32, 0, 1, 0, sky, {etc[26]}},
+        {"switch", 32, 0, 1, 0, sky, {etc[21], etc[22]}},
+        {"chest", 40, 0, 0.5f, 0.8f, orange, {etc[23]}},
+        {"skull", 12, 24, 0.3f, 0.6f, grey, skulls},
+        {"candle", 24, 32, 0.5f, 0.8f, white, candles},
+        {"sign", 24, 32, 0.4f, 0.7f, brown, signs},
+        {"plant", 24, 32, 0.3f, 0.6f, green, plants},
+        {"mushroom", 16, 24, 0.3f, 0.6f, white, mushrooms},
+        {"powerupBlok", 24, 0, 1, 0, yellow, {etc[27]}},
+        {"oilbarrel", 32, 0, 1, 0, darkGreen, {etc[20]}},
+        {"spring", 32, 0, 1, 0, white, {spring.recTL}},
+        {"springblok", 32, 0, 1, 0, levelTwoWall, {}},
+        {"statue", 48, 80, 1, 0, white, statues},
+    };
+    std::map<std::string, int> seen;
+    for (int seed = 1; seed <= 20; ++seed) {
+        buildFurnishedLevel(static_cast<uint64_t>(seed), 2);
+        for (const xroom& room : level) {
+            for (const xblok& b : room.etc) {
+                const Kind* k = nullptr;
+                for (const Kind& kind : kinds)
+                    if (b.name == kind.name) k = &kind;
+                ASSERT_NE(k, nullptr) << "an unknown furnishing " << b.name;
+                SCOPED_TRACE(b.name);
+                seen[b.name]++;
+                EXPECT_EQ(b.rec.width, b.rec.height);
+                if (k->side1 == 0) {
+                    EXPECT_EQ(b.rec.width, k->side0);
+                } else {
+                    EXPECT_GE(b.rec.width, k->side0);
+                    EXPECT_LT(b.rec.width, k->side1);
+                }
+                if (k->fade1 == 0) {
+                    EXPECT_EQ(b.fade, k->fade0);
+                } else {
+                    EXPECT_GE(b.fade, k->fade0);
+                    EXPECT_LT(b.fade, k->fade1);
+                }
+                const Range& c = k->colour;
+                EXPECT_TRUE(b.color.r >= c.r0 && b.color.r <= c.r1 && b.color.g >= c.g0 && b.color.g <= c.g1 &&
+                            b.color.b >= c.b0 && b.color.b <= c.b1 && b.color.a == 255)
+                    << int(b.color.r) << "," << int(b.color.g) << "," << int(b.color.b);
+                bool known = k->pictures.empty() && same(b.img, wallT);
+                for (const Rectangle& p : k->pictures) known = known || same(b.img, p);
+                EXPECT_TRUE(known) << "picture at " << b.img.x << "," << b.img.y;
+            }
+        }
+    }
+    for (const Kind& kind : kinds) EXPECT_GT(seen[kind.name], 0) << kind.name << " never placed";
 }

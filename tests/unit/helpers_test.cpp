@@ -116,26 +116,17 @@ TEST(Helpers, AbsoluteDifferences) {
 }
 
 TEST(Helpers, RemovalKeepsOrder) {
-    std::vector<xtxt> one{xtxt{.txt = "a"}};
-    EXPECT_TRUE(remTxt(one, 0).empty());
-
     std::vector<xblok> bloks;
     for (const char* n : {"a", "b", "c", "d"}) bloks.push_back(xblok{.name = n});
-    auto left = remBlok(bloks, 1);
-    ASSERT_EQ(left.size(), 3u);
-    EXPECT_EQ(left[0].name, "a");
-    EXPECT_EQ(left[1].name, "c");
-    EXPECT_EQ(left[2].name, "d");
-    EXPECT_EQ(remBlok(bloks, 9).size(), 4u);  // an index past the end removes nothing
-
-    std::vector<xproj> projs{xproj{.name = "x"}, xproj{.name = "y"}};
-    EXPECT_EQ(remProj(projs, 1).back().name, "x");
-    std::vector<xenemy> en(3);
-    EXPECT_EQ(remEnemy(en, 2).size(), 2u);
-    std::vector<xfx> effects(2);
-    EXPECT_EQ(remFX(effects, 0).size(), 1u);
-    std::vector<ximg> flakes(1);
-    EXPECT_TRUE(remImg(flakes, 0).empty());
+    removeAt(bloks, 1);
+    ASSERT_EQ(bloks.size(), 3u);
+    EXPECT_EQ(bloks[0].name, "a");
+    EXPECT_EQ(bloks[1].name, "c");
+    EXPECT_EQ(bloks[2].name, "d");
+    removeAt(bloks, 9);  // an index past the end removes nothing
+    EXPECT_EQ(bloks.size(), 3u);
+    removeAt(bloks, 2);
+    EXPECT_EQ(bloks.back().name, "c");
 }
 
 TEST(Helpers, SweepLeavesTheEntryThatSlidIntoAFreedPlace) {

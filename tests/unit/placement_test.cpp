@@ -218,3 +218,50 @@ TEST_F(PlacementTest, FreshRecordsStartAsTheirUsersExpect) {
     EXPECT_FLOAT_EQ(d.y, 40);
     EXPECT_FLOAT_EQ(d.width, 30);
 }
+
+// When every candidate is refused the searches take their last one: findRanRecLoc its 100th,
+// and makeInnerBloks, for each block, its 100th. Replaying the generator from the same seed
+// gives the candidates in order; the one after the last shows that no more were drawn.
+TEST_F(PlacementTest, EveryCandidateRefusedTakesTheHundredth) {
+    const float w = 64, h = 48;
+    auto candidate = [&](float cw, float ch) {
+        const float x = levRecInner.x + bsU2 + rF32(0, levRecInner.width - bsU4 - cw);
+        const float y = levRecInner.y + bsU2 + rF32(0, levRecInner.width - bsU4 - ch);
+        return Vector2{x, y};
+    };
+    level[1].doorExitRecs = {levRec};  // a door over the whole room refuses every spot
+    seedRandom(21);
+    const Vector2 got = findRanRecLoc(w, h, 1);
+    const float after = rF32(0, 1);
+    seedRandom(21);
+    Vector2 last{};
+    for (int k = 0; k < ranRecLocTries; ++k) last = candidate(w, h);
+    EXPECT_FLOAT_EQ(got.x, last.x);
+    EXPECT_FLOAT_EQ(got.y, last.y);
+    EXPECT_FLOAT_EQ(after, rF32(0, 1)) << "no candidate drawn past the 100th";
+
+    // Inner blocks in a room already filled wall to wall by one: each new one is refused.
+    level.assign(1, xroom{});
+    xblok blanket = blockAt(levRecInner);
+    level[0].innerBloks.push_back(blanket);
+    seedRandom(22);
+    makeInnerBloks();
+    const float afterBlocks = rF32(0, 1);
+    seedRandom(22);
+    const int n = rInt(3, 7);
+    ASSERT_EQ(static_cast<int>(level[0].innerBloks.size()), 1 + n) << "every block is placed anyway";
+    for (int k = 0; k < n; ++k) {
+        Rectangle want{};
+        for (int c = 0; c < innerBlokTries; ++c) {
+            const float s = rF32(bsU4, bsU8);
+            const Vector2 tl = candidate(s, s);
+            levelColours().innerBlok();
+            want = {tl.x, tl.y, s, s};
+        }
+        const Rectangle& placed = level[0].innerBloks[static_cast<std::size_t>(1 + k)].rec;
+        EXPECT_FLOAT_EQ(placed.x, want.x) << "block " << k;
+        EXPECT_FLOAT_EQ(placed.y, want.y) << "block " << k;
+        EXPECT_FLOAT_EQ(placed.width, want.width) << "block " << k;
+    }
+    EXPECT_FLOAT_EQ(afterBlocks, rF32(0, 1)) << "no candidate drawn past the 100th";
+}

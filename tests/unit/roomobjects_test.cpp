@@ -155,6 +155,49 @@ TEST_F(RoomObjects, MarksFadeAwayInTheirTime) {
     }
 }
 
+// Each animated object steps along its strip on its own beat, counted from the frame counter:
+// the fire trail every third frame, the air bomb every fifth, blades every second, an opening
+// chest every sixth and a sprung spring's coil every fourth.
+TEST_F(RoomObjects, AnimatedObjectsStepOnTheirOwnBeat) {
+    const struct {
+        const char* name;
+        int beat;
+        int stepsSeen;    // steps checked; the chest's strip has only two left to open
+        bool knightOnIt;  // what sets it going
+    } cases[] = {
+        {"flamefiretrail", 3, 3, false}, {"airbomb", 5, 3, false}, {"blades", 2, 3, false},
+        {"chest", 6, 2, false},          {"spring", 4, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        oneRoom();
+        const std::string name = c.name;
+        xblok b = name == "spring" ? onKnight(name) : thing(name, {700, 300, 32, 32});
+        if (name == "flamefiretrail") b.img = firetrailanim.recTL;
+        if (name == "airbomb") b.img = airstrikeanim.recTL;
+        if (name == "blades") b.img = blades.recTL;
+        if (name == "spring") b.img = spring.recTL;
+        if (name == "chest") {
+            b.img = etc[23];
+            b.onoffswitch = true;  // opened: its strip plays
+        }
+        objects().push_back(b);
+        if (c.knightOnIt) knightOn();
+        std::vector<int> steps;
+        for (int f = 1; f <= 30; ++f) {
+            const float before = objects()[0].img.x;
+            passes(1);
+            if (c.knightOnIt) knightAway();
+            if (objects()[0].img.x != before) steps.push_back(frames);
+        }
+        std::vector<int> want;
+        for (int k = 1; k <= c.stepsSeen; ++k) want.push_back(k * c.beat);
+        ASSERT_GE(steps.size(), want.size());
+        steps.resize(want.size());  // a strip that ends may rest or start again
+        EXPECT_EQ(steps, want);
+    }
+}
+
 TEST_F(RoomObjects, RemovalSweepLeavesTheSecondOfTwoNeighboursForTheNextFrame) {
     oneRoom();
     for (const char* n : {"a", "b", "c", "d", "e"}) objects().push_back(thing(n, {700, 300, 16, 16}));
