@@ -11,8 +11,8 @@
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
-#include "persist/persist.h"
 #include "player/player.h"
+#include "screens/screens.h"
 
 namespace mw {
 
@@ -213,14 +213,7 @@ void hitEnemies() {
 void bossFalls(xboss& boss) {
     boss.off = true;
     makeFX(fxEnemyBurst, boss.cnt);
-    if (endgame) return;
-    pause = true;
-    minsEND = mins;
-    secsEND = secs;
-    addtime();
-    endpicrec = Rectangle{cnt.x - bsU4, levRec.y + levRec.height, bsU8, bsU8};
-    endgameT = fps * 3;
-    endgame = true;
+    openEndGame(fps * 3);  // a shot's win is shown a little shorter than the others
 }
 
 void hitBoss() {
