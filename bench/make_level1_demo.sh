@@ -11,7 +11,8 @@ mw_prepare
 
 # The way from the knight at (X, Y) out through door SIDE, as "N KEY" lines: a search over the
 # knight's 4-pixel steps (one a frame) round everything the room lists, keeping straight where
-# it can; then 20 frames on through the gap. Fails when there is no way.
+# it can; then 20 frames on through the gap. Fails when there is no way. Moving blocks are
+# given only a little room, as they come and go; playing the demo so far checks the way.
 way_out() { # way_out X Y SIDE ROOMLIST
   awk -v sx="$1" -v sy="$2" -v side="$3" '
     function blocked(x, y,   k) {
@@ -21,7 +22,7 @@ way_out() { # way_out X Y SIDE ROOMLIST
     }
     function add(x, y, w, h) { n++; ox[n] = x; oy[n] = y; ow[n] = w; oh[n] = h }
     $1 == "block" || $1 == "spikes" { add($2, $3, $4, $5) }
-    $1 == "moving" { add($2 - 64, $3 - 64, $4 + 128, $5 + 128) }
+    $1 == "moving" { add($2 - 16, $3 - 16, $4 + 32, $5 + 32) }  # they move: playing the demo checks
     ($1 == "solid" || $1 == "object") && $2 !~ /^(skull|plant|mushroom)$/ { add($3, $4, $5, $6) }
     END {
       # Cells are the 4-pixel steps of the knight centre inside the walls (16 pixels thick).

@@ -15,16 +15,22 @@ constexpr int exitPlacementCalls = 1000;  // 500 candidates each; an empty room 
 
 bool validRoom(int r) { return r >= 0 && static_cast<std::size_t>(r) < level.size(); }
 
-// The vine drifts the knight toward the room's centre line while it carries it.
-void driftToCentreLine(float step) {
-    float dx = cnt.x - pl.cnt.x;
-    if (dx > step) {
-        pl.cnt.x += step;
-    } else if (dx < -step) {
-        pl.cnt.x -= step;
+// Moves v toward target by step, settling on it when within one step.
+void stepToward(float& v, float target, float step) {
+    if (target - v > step) {
+        v += step;
+    } else if (v - target > step) {
+        v -= step;
     } else {
-        pl.cnt.x = cnt.x;  // within one step: settle instead of swinging around the line
+        v = target;
     }
+}
+
+// Where the vine and the teleport set the knight down: the top middle of the floor, or the
+// nearest place to it where the knight can stand and step.
+Vector2 arrivalSpot(int room) {
+    const Vector2 topMiddle{levRecInner.x + levRecInner.width / 2, levRecInner.y + bsU3};
+    return findArrivalSpot(topMiddle, pl.crec.width, pl.crec.height, room);
 }
 }  // namespace
 
@@ -152,7 +158,7 @@ void escapeplayer() {
     if (!escaped) {
         if (pl.cnt.y > levRecInner.y) {
             pl.cnt.y -= step;
-            driftToCentreLine(step);
+            stepToward(pl.cnt.x, cnt.x, step);  // drifting to the room's centre line
             upPlayerRec();
         }
         if (pl.cnt.y > levRecInner.y) return;
@@ -170,11 +176,13 @@ void escapeplayer() {
             roomNum = next;
         }
         escapeRoomFound = true;
+        escapeSpot = arrivalSpot(roomNum);
     }
-    if (pl.cnt.y < levRecInner.y + bsU3) pl.cnt.y += step;
-    driftToCentreLine(step);
+    // Down from the top wall and across to the spot found for the knight.
+    stepToward(pl.cnt.y, escapeSpot.y, step);
+    stepToward(pl.cnt.x, escapeSpot.x, step);
     upPlayerRec();
-    if (pl.cnt.y >= levRecInner.y + bsU3) pl.escape = false;
+    if (pl.cnt.x == escapeSpot.x && pl.cnt.y == escapeSpot.y) pl.escape = false;
 }
 
 void maketeleport() {
@@ -200,25 +208,8 @@ void drawUpTeleport() {
     if (!arrived) return;
 
     teleporton = false;
-    pl.cnt = Vector2{levRecInner.x + levRecInner.width / 2, levRecInner.y + bsU3};
+    pl.cnt = arrivalSpot(teleportRoomNum);
     upPlayerRec();
-    // Step clear of any inner block of the target room that covers the arrival spot: past
-    // its right edge with a quarter unit to spare, and again if that lands on another block.
-    if (validRoom(teleportRoomNum)) {
-        const std::vector<xblok>& blocks = level[static_cast<std::size_t>(teleportRoomNum)].innerBloks;
-        for (std::size_t pass = 0; pass < blocks.size(); ++pass) {
-            const xblok* cover = nullptr;
-            for (const xblok& b : blocks) {
-                if (CheckCollisionRecs(pl.crec, b.crec)) {
-                    cover = &b;
-                    break;
-                }
-            }
-            if (cover == nullptr) break;
-            pl.cnt.x = cover->crec.x + cover->crec.width + pl.crec.width / 2 + bsU * 0.25f;
-            upPlayerRec();
-        }
-    }
     placeCompanions(pl.cnt);
     // The old room's fires and bursts stay behind, as they do when leaving by a door: a flame
     // carried over would burn the knight in a room without a barrel.

@@ -9,6 +9,7 @@ inline int teleportRoomNum = 0;        // where the teleport takes the knight
 inline bool exited = false;            // the knight touched the exit; the level ends after the object pass
 inline bool escaped = false;           // the vine has lifted the knight out; now it arrives in another room
 inline bool escapeRoomFound = false;   // the vine's destination room has been chosen
+inline Vector2 escapeSpot{};           // where the vine sets the knight down in that room
 
 void makeexit();
 void upRoomChange();

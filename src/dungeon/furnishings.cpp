@@ -97,12 +97,6 @@ xblok makeSpring(Rectangle rec, float ro, int dir) {
     return s;
 }
 
-bool overlapsDoorGap(std::size_t r, Rectangle rec) {
-    for (const Rectangle& gap : level[r].doorExitRecs)
-        if (CheckCollisionRecs(rec, gap)) return true;
-    return false;
-}
-
 void placeWallSpring(std::size_t r) {
     const Rectangle in = levRecInner;
     int wall = rInt(0, 4);
@@ -118,7 +112,7 @@ void placeWallSpring(std::size_t r) {
             case 2: rec.x = in.x + along; rec.y = in.y + in.width - bsU2; ro = 0; dir = 1; break;
             default: rec.x = in.x; rec.y = in.y + along; ro = 90; dir = 2; break;
         }
-    } while (overlapsDoorGap(r, rec));
+    } while (overlapsAny(rec, level[r].doorExitRecs));
     // Wall springs keep a zero centre.
     level[r].etc.push_back(makeSpring(rec, ro, dir));
 }
@@ -128,7 +122,7 @@ void placeSpringBlock(std::size_t r) {
     xblok b = spaced(r, "springblok", bsU2, bsU2, found);
     b.solid = true;
     b.img = wallT;
-    b.color = innerBlokColour();  // spring blocks wear the level's wall colours
+    b.color = levelColours().innerBlok();  // spring blocks wear the inner blocks' colours
     if (!found) return;
     level[r].etc.push_back(b);
     // Springs on the block's sides throw the knight away from it; they keep the block's centre.

@@ -18,29 +18,6 @@ namespace {
 
 using Picker = Color (*)();
 
-// Each level has its own look: a family of wall colours and a family of floor colours.
-Picker wallPicker() {
-    switch (levelnum) {
-        case 1: return ranBlue;
-        case 2: return ranBrown;
-        case 3: return ranOrange;
-        case 4: return ranDarkBlue;
-        case 6: return ranRed;
-        default: return ranCol;
-    }
-}
-
-Picker floorPicker() {
-    switch (levelnum) {
-        case 1: return ranRed;
-        case 2: return ranDarkGreen;
-        case 3: return ranDarkBlue;
-        case 4: return ranDarkGrey;
-        case 6: return ranRed;  // the last room is red all over
-        default: return ranDarkBlue;
-    }
-}
-
 Rectangle pickTile(const std::vector<Rectangle>& tiles) {
     if (tiles.empty()) return Rectangle{};  // no atlas catalogue yet: the room is still built
     return tiles[static_cast<std::size_t>(rInt(0, static_cast<int>(tiles.size())))];
@@ -68,6 +45,17 @@ Rectangle doorRec(int64_t side) {
 
 }  // namespace
 
+const LevelColours& levelColours() {
+    // Levels 1 to 5, then the final level, whose inner blocks stand out from its red walls.
+    static const LevelColours looks[6] = {
+        {ranBlue, ranBlue, ranRed},         {ranBrown, ranBrown, ranDarkGreen},
+        {ranOrange, ranOrange, ranDarkBlue}, {ranDarkBlue, ranDarkBlue, ranDarkGrey},
+        {ranCol, ranCol, ranDarkBlue},       {ranRed, ranOrange, ranRed},
+    };
+    const int row = levelnum < 1 ? 0 : levelnum > 6 ? 5 : levelnum - 1;
+    return looks[row];
+}
+
 void emptyRoom(xroom& room) {
     room.etc.clear();
     room.enemies.clear();
@@ -88,8 +76,8 @@ Rectangle smallStartSquare() { return Rectangle{cnt.x - bsU2, cnt.y - bsU2, bsU4
 void makeRoomShells(int numRooms) {
     const Rectangle floorTile = pickTile(floortiles);
     wallT = pickTile(walltiles);
-    const Picker wallCol = wallPicker();
-    const Picker floorCol = floorPicker();
+    const Picker wallCol = levelColours().wall;
+    const Picker floorCol = levelColours().floor;
     const float s = borderWallBlokSiz;
 
     for (int r = 0; r < numRooms; ++r) {
@@ -238,12 +226,11 @@ void cleanlevel() {
     for (xblok& b : first.etc) {
         if (CheckCollisionRecs(b.rec, small)) b.onoff = false;
     }
-    // A moving block over the start steps aside. Its centre and collision box go with it: the
-    // block's step redraws it around its centre, which would otherwise put it straight back.
+    // A moving block over the start steps aside. Its centre goes with it: the block's step
+    // redraws it around its centre, which would otherwise put it straight back.
     for (xblok& b : first.movBloks) {
         if (!CheckCollisionRecs(b.rec, small)) continue;
         b.rec.x -= bsU4;
-        b.crec.x -= bsU4;
         b.cnt.x -= bsU4;
     }
 }

@@ -16,6 +16,16 @@ inline int32_t nextlevelT = 0;  // frames the next-level screen ignores keys aft
 inline constexpr float mapRecSize = 96;  // side of one room's cell on the level map
 inline constexpr int mapGrowthGiveUp = 1000;  // failed cell placements before the map stops growing
 
+// Each level has its own look: the colour family its walls, inner blocks (and spring blocks)
+// and floor tiles draw from, every block or tile drawing a fresh shade.
+struct LevelColours {
+    Color (*wall)();
+    Color (*innerBlok)();
+    Color (*floor)();
+};
+// The colours of the current levelnum.
+const LevelColours& levelColours();
+
 void makelevel();
 void makenewlevel();
 void cleanlevel();

@@ -11,13 +11,6 @@ namespace mw {
 
 namespace {
 
-bool overlapsAny(Rectangle rec, const std::vector<xblok>& list) {
-    for (const xblok& b : list) {
-        if (CheckCollisionRecs(rec, b.rec)) return true;
-    }
-    return false;
-}
-
 bool overlapsSolid(Rectangle rec, const std::vector<xblok>& list) {
     for (const xblok& b : list) {
         if (b.solid && CheckCollisionRecs(rec, b.rec)) return true;
@@ -25,11 +18,17 @@ bool overlapsSolid(Rectangle rec, const std::vector<xblok>& list) {
     return false;
 }
 
-bool overlapsAny(Rectangle rec, const std::vector<Rectangle>& list) {
-    for (const Rectangle& r : list) {
-        if (CheckCollisionRecs(rec, r)) return true;
+// Inner blocks are tested by their collision box, as the knight's step test does.
+bool overlapsInnerBlok(Rectangle rec, const std::vector<xblok>& list) {
+    for (const xblok& b : list) {
+        if (CheckCollisionRecs(rec, b.crec)) return true;
     }
     return false;
+}
+
+bool wholeOnFloor(Rectangle r) {
+    return r.x >= levRecInner.x && r.y >= levRecInner.y && r.x + r.width <= levRecInner.x + levRecInner.width &&
+           r.y + r.height <= levRecInner.y + levRecInner.height;
 }
 
 // A random top-left that keeps a side-long square inside the floor.
@@ -40,18 +39,6 @@ Rectangle randomSquareInside(float side) {
 }
 
 }  // namespace
-
-// Inner blocks take the level's colour family; the final level has its own.
-Color innerBlokColour() {
-    switch (levelnum) {
-        case 1: return ranBlue();
-        case 2: return ranBrown();
-        case 3: return ranOrange();
-        case 4: return ranDarkBlue();
-        case 5: return ranCol();
-        default: return ranOrange();
-    }
-}
 
 RecPos findRecPos(float wid, int numRoom) {
     const xroom& room = level[static_cast<std::size_t>(numRoom)];
@@ -83,8 +70,8 @@ RecPos findRecPoswithSpacing(float wid, float space, int numRoom) {
     return RecPos{shrunk(rec), false};
 }
 
-Vector2 findRanRecLoc(float w, float h, int roomNum) {
-    const xroom& room = level[static_cast<std::size_t>(roomNum)];
+Vector2 findRanRecLoc(float w, float h, int numRoom) {
+    const xroom& room = level[static_cast<std::size_t>(numRoom)];
     Vector2 tl{};
     for (int count = ranRecLocTries; count >= 1; --count) {
         tl.x = levRecInner.x + bsU2 + rF32(0, levRecInner.width - bsU4 - w);
@@ -92,6 +79,32 @@ Vector2 findRanRecLoc(float w, float h, int roomNum) {
         if (!overlapsAny(Rectangle{tl.x, tl.y, w, h}, room.doorExitRecs)) return tl;
     }
     return tl;
+}
+
+Vector2 findArrivalSpot(Vector2 want, float w, float h, int numRoom) {
+    if (numRoom < 0 || static_cast<std::size_t>(numRoom) >= level.size()) return cnt;
+    const xroom& room = level[static_cast<std::size_t>(numRoom)];
+    auto fits = [&](float x, float y) {
+        const Rectangle box{x - w / 2, y - h / 2, w, h};
+        return wholeOnFloor(box) && !overlapsInnerBlok(box, room.innerBloks) && !overlapsSolid(box, room.etc) &&
+               !overlapsAny(box, room.movBloks);
+    };
+    // Ring k holds the points k steps away along either axis, tried from the middle of each
+    // side towards its corners, so a spot straight beside a block beats one diagonally past it.
+    // The rings reach past the room's far side from any spot on the floor.
+    const int rings = static_cast<int>(levW / arrivalStep);
+    for (int k = 0; k <= rings; ++k) {
+        const float d = static_cast<float>(k) * arrivalStep;
+        for (int j = 0; j <= 2 * k; ++j) {
+            const int i = (j % 2 == 0) ? j / 2 : -(j + 1) / 2;  // 0, -1, 1, -2, 2, ...
+            const float along = static_cast<float>(i) * arrivalStep;
+            const Vector2 ring[4] = {{want.x + along, want.y - d}, {want.x + d, want.y + along},
+                                     {want.x - along, want.y + d}, {want.x - d, want.y - along}};
+            for (const Vector2& p : ring)
+                if (fits(p.x, p.y)) return p;
+        }
+    }
+    return cnt;
 }
 
 Vector2 findRanCntV2() {
@@ -143,7 +156,7 @@ void makeInnerBloks() {
                 b.rec = Rectangle{tl.x, tl.y, s, s};
                 b.crec = b.rec;
                 b.img = wallT;
-                b.color = innerBlokColour();
+                b.color = levelColours().innerBlok();
                 b.fade = 1;
                 b.solid = true;
                 bool rejected = overlapsAny(b.rec, room.innerBloks);

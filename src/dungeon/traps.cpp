@@ -13,12 +13,6 @@ namespace mw {
 
 namespace {
 
-bool overlapsAny(Rectangle rec, const std::vector<xblok>& list) {
-    for (const xblok& b : list)
-        if (CheckCollisionRecs(rec, b.rec)) return true;
-    return false;
-}
-
 // The square of the block's size centred on its centre point.
 void recenter(xblok& b) {
     b.rec.x = b.cnt.x - b.rec.width / 2;
@@ -47,7 +41,7 @@ void makemovebloks() {
     for (std::size_t r = 0; r < level.size(); ++r) {
         int n = rInt(0, 5);
         for (int k = 0; k < n; ++k) {
-            for (int tries = 0; tries < 100; ++tries) {
+            for (int tries = 0; tries < moveBlokTries; ++tries) {
                 xblok b = makeBlokGenNoRecNoCntr();
                 RecPos pos = findRecPos(bsU2, static_cast<int>(r));
                 b.rec = pos.rec;

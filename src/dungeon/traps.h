@@ -7,6 +7,8 @@
 
 namespace mw {
 
+inline constexpr int moveBlokTries = 100;  // placement tries per moving block before it is left out
+
 // ---- Building, each over every room of the level ----
 void makemovebloks();  // 0 to 4 sliding blocks per room, one wall tile for the whole level
 void makespikes();     // a random-walk trail of spike tiles in half of the rooms

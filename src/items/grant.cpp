@@ -84,12 +84,7 @@ void startTeleport() {
     playsfx(sfxTeleport);
 }
 
-void joinCompanion(const std::string& name) {
-    Rectangle& r = companionOf(name).rec;
-    r.x = pl.cnt.x - r.width / 2;
-    r.y = pl.cnt.y - r.width / 2;
-    r.height = r.width;
-}
+void joinCompanion(const std::string& name) { placeCompanion(companionOf(name), pl.cnt); }
 
 // What a counted item adds when its count has just gone up by one.
 void countRaised(const std::string& name) {

@@ -2,6 +2,7 @@
 #include "persist/persist.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,12 +18,26 @@ namespace mw {
 
 namespace {
 
-// Reads the whole file; on failure prints "File reading error" and the reason.
-bool readWhole(const char* path, std::string& text) {
+enum class ReadResult { ok, missing, unreadable };
+
+void forgetUnreadable(const char* path) { std::erase(unreadableStateFiles, std::string(path)); }
+
+// Reads the whole file. A missing file prints "File reading error" and the reason; a file that
+// is there but cannot be read prints the same and is put on the list of files never written
+// over, so what the player had is still there when the trouble is mended.
+ReadResult readWhole(const char* path, std::string& text) {
     auto fail = [&](const char* op) {
-        std::printf("File reading error %s %s: %s\n", op, path, std::strerror(errno));
+        const int err = errno;
+        if (err == ENOENT) {
+            forgetUnreadable(path);
+            std::printf("File reading error %s %s: %s\n", op, path, std::strerror(err));
+            std::fflush(stdout);
+            return ReadResult::missing;
+        }
+        if (!isUnreadable(path)) unreadableStateFiles.emplace_back(path);
+        std::printf("File reading error %s %s: %s (the file is kept as it is)\n", op, path, std::strerror(err));
         std::fflush(stdout);
-        return false;
+        return ReadResult::unreadable;
     };
     int fd = ::open(path, O_RDONLY);
     if (fd < 0) return fail("open");
@@ -31,7 +46,7 @@ bool readWhole(const char* path, std::string& text) {
     while (true) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {  // e.g. a folder where the file should be
+        if (n < 0) {  // e.g. a folder where the file should be, or a failing disk
             int err = errno;
             ::close(fd);
             errno = err;
@@ -41,7 +56,16 @@ bool readWhole(const char* path, std::string& text) {
         text.append(buf, (size_t)n);
     }
     ::close(fd);
-    return true;
+    forgetUnreadable(path);
+    return ReadResult::ok;
+}
+
+// Saving over a file that could not be read would lose it for good: say so and leave it.
+bool mayWrite(const char* path) {
+    if (!isUnreadable(path)) return true;
+    std::printf("%s not written: it could not be read at start\n", path);
+    std::fflush(stdout);
+    return false;
 }
 
 // Splits at every ",", trimming spaces and line ends around each field (a hand-edited file often
@@ -75,6 +99,10 @@ const char* flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
 
+bool isUnreadable(const char* path) {
+    return std::find(unreadableStateFiles.begin(), unreadableStateFiles.end(), path) != unreadableStateFiles.end();
+}
+
 bool writeFileSafely(const char* path, const std::string& text) {
     const std::string tmp = std::string(path) + ".tmp";
     int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
@@ -83,6 +111,9 @@ bool writeFileSafely(const char* path, const std::string& text) {
         std::fflush(stdout);
         return false;
     }
+    // The new file takes the old one's permission bits: a private file stays private.
+    struct stat old;
+    if (::stat(path, &old) == 0) ::fchmod(fd, old.st_mode & 07777);
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -130,7 +161,7 @@ std::string settingsText() {
 
 void makesettings(const char* path) {
     std::string text;
-    if (!readWhole(path, text)) return;
+    if (readWhole(path, text) != ReadResult::ok) return;
     applysettings(text, path);
 }
 
@@ -159,12 +190,14 @@ bool applysettings(const std::string& text, const char* source) {
     return true;
 }
 
-void savesettings(const char* path) { writeFileSafely(path, settingsText()); }
+void savesettings(const char* path) {
+    if (mayWrite(path)) writeFileSafely(path, settingsText());
+}
 
 void maketimes(const char* path) {
     times.clear();
     std::string text;
-    if (!readWhole(path, text)) return;
+    if (readWhole(path, text) != ReadResult::ok) return;
     // An empty file is an empty table, not one entry of 0 seconds.
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     for (const std::string& f : splitFields(text)) times.push_back(parseInt(f));
@@ -177,7 +210,7 @@ void savetimes(const char* path) {
         if (i) s += ',';
         s += std::to_string(times[i]);
     }
-    writeFileSafely(path, s);
+    if (mayWrite(path)) writeFileSafely(path, s);
 }
 
 void addtime(const char* path) {

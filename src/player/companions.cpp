@@ -106,7 +106,8 @@ void drawUpCarrot() {
     if (shotDue(mrcarrot, carrotShotTime)) makeProjectile("mrcarrot");
     stepCompanion(mrcarrot);
     drawWithShadow(mrcarrot, facing(mrcarrot));
-    if (frames % animEvery == 0) stepStrips(mrcarrot, stripStart("carrotR").x);
+    static const float rightStart = stripStart("carrotR").x;
+    if (frames % animEvery == 0) stepStrips(mrcarrot, rightStart);
 }
 
 void drawUpAlien() {
@@ -125,7 +126,8 @@ void drawUpAlien() {
 void drawUpPlanty() {
     stepCompanion(mrplanty);
     drawWithShadow(mrplanty, facing(mrplanty));
-    if (frames % animEvery == 0) stepStrips(mrplanty, stripStart("plantyR").x);
+    static const float rightStart = stripStart("plantyR").x;
+    if (frames % animEvery == 0) stepStrips(mrplanty, rightStart);
     if (frames % plantyShotEvery == 0) makeProjectile("plantbull");
 }
 

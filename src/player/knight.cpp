@@ -163,6 +163,9 @@ void upplayer() {
 }
 
 void hitPL(int numEnProj, int numType) {
+    // A projectile hit names the projectile; one that is not in the list hurts nothing.
+    const bool projectile = numType == 1;
+    if (projectile && (numEnProj < 0 || static_cast<std::size_t>(numEnProj) >= enProj.size())) return;
     // Invulnerability, peace and the start of a run swallow a hit without a trace.
     if (pl.hppause != 0 || pl.peaceT != 0 || startdmgT != 0) return;
     pl.hppause = fps * 2;
@@ -174,9 +177,8 @@ void hitPL(int numEnProj, int numType) {
         return;
     }
     if (!invincible) {
-        if (numType == 1) {
-            if (numEnProj >= 0 && static_cast<std::size_t>(numEnProj) < enProj.size())
-                pl.hp -= enProj[static_cast<std::size_t>(numEnProj)].dmg;
+        if (projectile) {
+            pl.hp -= enProj[static_cast<std::size_t>(numEnProj)].dmg;
         } else if (numType == 2) {
             pl.hp -= 1;
         }

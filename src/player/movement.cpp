@@ -33,10 +33,13 @@ bool allCornersIn(Rectangle r, Rectangle area) {
            CheckCollisionPointRec(Vector2{r.x, r.y + r.height}, area);
 }
 
+}  // namespace
+
 // A projectile or blade that runs into a barrel or a power-up block breaks it. An object that
 // is already broken this frame (switched off, waiting for the sweep) still blocks but cannot
 // be broken a second time, so it never drops two items or explodes twice.
-void smash(std::size_t i) {
+void smashEtc(std::size_t i) {
+    if (!haveRoom() || i >= currentRoom().etc.size()) return;
     xblok& obj = currentRoom().etc[i];
     if (!obj.onoff) return;
     if (obj.name == "oilbarrel") {
@@ -52,7 +55,6 @@ void smash(std::size_t i) {
         playsfx(6);
     }
 }
-}  // namespace
 
 bool checkplayermove(int direc) {
     if (!haveRoom()) return true;
@@ -99,7 +101,7 @@ bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc) {
             const xblok& e = currentRoom().etc[i];
             if (!e.solid || e.name == "turret" || !CheckCollisionRecs(next, e.rec)) continue;
             allowed = false;
-            if (destroyEtc) smash(i);
+            if (destroyEtc) smashEtc(i);
         }
     }
     if (allowed) {

@@ -3,6 +3,7 @@
 // included at the end so that this header lists everything the knight owns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -81,6 +82,8 @@ bool checkplayermove(int direc);
 bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc);
 bool checknextmoveV2innerRec(Vector2 point, float velx, float vely);
 bool checkMoveBlok(int num);
+// Breaks object i of the room if it is a barrel or a power-up block that is still whole.
+void smashEtc(std::size_t i);
 
 // ---- Drawing and HUD ----
 void drawPlayer();

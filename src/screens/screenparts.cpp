@@ -13,6 +13,28 @@ std::string formatTime(int seconds) {
     return text;
 }
 
+const char* shownscreen() {
+    if (optionson) {
+        if (creditson) return "credits";
+        if (timeson) return "times";
+        if (helpon) return "help";
+        if (exiton) return "exit";
+        if (resettimes) return "resettimes";
+        if (restarton) return "restart";
+        return "options";
+    }
+    if (intro) return "intro";
+    if (timeson) return "times";
+    if (shopon) return "shop";
+    if (marioon) return "bonus";
+    if (endgame) return "win";
+    if (nextlevelscreen) return "nextlevel";
+    if (died) return "died";
+    if (levMapOn) return "map";
+    if (invenon) return "inventory";
+    return "play";
+}
+
 bool confirmPressed() { return input.space || input.padA || input.padTrigger; }
 
 bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > menuStickDeadZone; }

@@ -56,6 +56,10 @@ void drawDied();
 void drawnextlevelscreen();
 void drawEndGame();
 
+// The screen the player sees, by name: "intro", "options", "help", "credits", "times", "exit",
+// "resettimes", "restart", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".
+const char* shownscreen();
+
 // ---- Pieces the screens share ------------------------------------------------------------------
 // A time in whole seconds as "mm:ss", each part two digits ("02:05" for 125).
 std::string formatTime(int seconds);

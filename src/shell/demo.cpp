@@ -14,6 +14,7 @@
 #include "persist/persist.h"
 #include "rlgl.h"
 #include "player/player.h"
+#include "screens/screens.h"
 #include "shell/options.h"
 #include "shell/shell.h"
 
@@ -170,6 +171,16 @@ bool readFile(const std::string& path, std::string& text) {
     all << f.rdbuf();
     text = all.str();
     return !f.bad();
+}
+
+// The knight's death on a chosen frame (--die-at), through the game's own damage: one last hit
+// point, no grace time left, then a hit. The invincible option still saves it.
+void fatalhit() {
+    pl.hp = 1;
+    pl.hppause = 0;
+    pl.peaceT = 0;
+    startdmgT = 0;
+    hitPL(0, 2);
 }
 
 // ---- This run -----------------------------------------------------------------------------------
@@ -341,8 +352,8 @@ std::string summaryLine() {
                   static_cast<double>(pl.cnt.y - levRec.y));
     return "summary frames=" + std::to_string(runFrame) + " level=" + std::to_string(levelnum) +
            " room=" + std::to_string(roomNum) + " hp=" + std::to_string(pl.hp) + " coins=" +
-           std::to_string(pl.coins) + " time=" + clock + " knight=" + knight + " checksum=" +
-           hex(statechecksum());
+           std::to_string(pl.coins) + " time=" + clock + " knight=" + knight + " screen=" + shownscreen() +
+           " checksum=" + hex(statechecksum());
 }
 
 // ---- This run -----------------------------------------------------------------------------------
@@ -407,6 +418,7 @@ void startrun() {
 void readframeinput() {
     input = playing ? reader.next() : readinput();
     addDemoFrame(recorded, input);
+    if (runopts.dieAt == runFrame + 1) fatalhit();
 }
 
 void afterframedrawn() {

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
@@ -199,6 +201,11 @@ constexpr xinputfield inputFields[] = {
     {"keyS", &xinput::keyS, nullptr},
 };
 
+// A field added to xinput but not named above would be left out of every demo. This trips when
+// the record changes size, as a reminder to name the new field there (then update both numbers).
+static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 31,
+              "name every field of xinput in inputFields");
+
 const xinputfield* findField(const std::string& name) {
     for (const xinputfield& f : inputFields) {
         if (name == f.name) return &f;
@@ -219,6 +226,12 @@ bool parseFloat(const std::string& text, float& out) {
     return ec == std::errc{} && p == end && std::isfinite(out);
 }
 }  // namespace
+
+std::vector<std::string> inputFieldNames() {
+    std::vector<std::string> names;
+    for (const xinputfield& f : inputFields) names.push_back(f.name + std::string(f.axis != nullptr ? "=" : ""));
+    return names;
+}
 
 std::string inputText(const xinput& in) {
     std::string text;

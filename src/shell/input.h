@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace mw {
 
@@ -45,5 +46,7 @@ void checkcontrollerWith(bool padAvailable);
 std::string inputText(const xinput& in);
 // Reads such a text back; on a word it does not know, it fills `error` and returns false.
 bool inputFromText(const std::string& text, xinput& out, std::string& error);
+// The names a demo knows, axes ending in "=".
+std::vector<std::string> inputFieldNames();
 
 }  // namespace mw

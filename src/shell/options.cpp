@@ -100,6 +100,12 @@ bool setPrintRoom(const std::string&, std::string&) {
     return true;
 }
 
+bool setDieAt(const std::string& v, std::string& problem) {
+    if (readNumber(v, 1, std::numeric_limits<int>::max(), runopts.dieAt)) return true;
+    problem = "expected a frame, 1 or more";
+    return false;
+}
+
 // The render pipelines by name, in the order of Pipeline.
 const char* const pipelineNames[] = {"direct", "bloom", "gray", "edge", "bloomgray", "bloomedge"};
 
@@ -141,6 +147,7 @@ const xoption options[] = {
     {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels", setPrintRoom},
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
+    {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
     {"--help", nullptr, "list the options", setHelp},
 };
 

@@ -18,7 +18,8 @@
 #         at F [INPUT...]   nothing until frame F, then these inputs in frame F only
 #         # comment         (and blank lines) ignored
 #       INPUTs are the field names of the input record in src/shell/input.h: keys held (up down
-#       left right), keys pressed that frame (space escape tab rightCtrl), pad buttons (padA padB
+#       left right), keys pressed that frame (space escape tab rightCtrl, and for the menus
+#       upPressed downPressed keyA keyD keyLeft keyRight keyY keyN), mouseClick, pad buttons (padA padB
 #       padY padMenu padTrigger padUp padDown padLeft padRight, with padAvailable for a connected
 #       pad), axes as name=value (stickX=-1, mouseX=640 mouseY=360). A pressed key given for
 #       several frames is a new press in each of them. The knight walks 4 room pixels a frame.

@@ -25,7 +25,7 @@ textcorner() { convert "$1" -crop "$2" +repage -fx 'min(r, min(g, b)) > 0.5 ? 1 
 
 # ---- An oil barrel broken by the sword burns -----------------------------------------------------
 burnt=""
-for seed in 1 2 3 4 5 6 7 8 9 10 11 12; do
+for seed in $(seq 1 24); do
   startroom "$seed" "$MW_TMP/room.txt"
   barrel=$(awk '$1 == "solid" && $2 == "oilbarrel" && $3 < 412 && $3 + $5 > 308 && $4 < 412 && $4 + $6 > 308 {
     print $3, $4; exit }' "$MW_TMP/room.txt")
@@ -53,7 +53,7 @@ EOF
   burnt=$seed
   break
 done
-[ -n "$burnt" ] || mw_fail "no barrel within the sword's reach of the start in seeds 1 to 12"
+[ -n "$burnt" ] || mw_fail "no barrel within the sword's reach of the start in seeds 1 to 24"
 
 # ---- A coin switch gives a coin and its text rises beside the room ------------------------------
 # Plans "n1 key1 n2 key2" for a two-leg walk onto the switch at X Y (32 square): along one axis to

@@ -2,6 +2,7 @@
 // that reads back to the same frames of input.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,24 +129,19 @@ TEST(DemoFile, ReadsBackTheSameFramesInTheSameRuns) {
     EXPECT_EQ(inputText(reader.next()), "") << "past the end there is no input";
 }
 
-TEST(DemoFile, EveryInputFieldHasAName) {
-    // Each key, button and axis alone: its name is written and read back to the same field.
-    xinput all;
-    bool* flags[] = {&all.escape, &all.tab, &all.rightCtrl, &all.space, &all.up, &all.down, &all.left,
-                     &all.right, &all.padAvailable, &all.padMenu, &all.padB, &all.padY, &all.padA,
-                     &all.padTrigger, &all.padUp, &all.padDown, &all.padLeft, &all.padRight};
-    for (bool* f : flags) *f = true;
-    all.stickX = 0.25f;
-    all.stickY = -1;
-    all.mouseX = 640;
-    all.mouseY = 0.5f;
-    xinput back;
-    std::string error;
-    ASSERT_TRUE(inputFromText(inputText(all), back, error)) << error;
-    EXPECT_EQ(inputText(back), inputText(all));
-    int words = 0;
-    for (char c : inputText(all)) words += c == ' ';
-    EXPECT_EQ(words + 1, 22) << "every field of the record is in the list";
+TEST(DemoFile, EveryInputNameSetsItsOwnFieldAndComesBack) {
+    // Each key, button and axis alone: read from its name, written back the same, and no two
+    // names land on the same field of the record.
+    std::set<std::string> seen;
+    for (const std::string& name : inputFieldNames()) {
+        const std::string word = name.back() == '=' ? name + "0.25" : name;
+        xinput in;
+        std::string error;
+        ASSERT_TRUE(inputFromText(word, in, error)) << error;
+        EXPECT_EQ(inputText(in), word);
+        EXPECT_TRUE(seen.insert(inputText(in)).second) << word;
+    }
+    EXPECT_GE(seen.size(), 22u);
 }
 
 TEST(DemoFile, FaultsNameWhatIsWrong) {

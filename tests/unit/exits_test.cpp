@@ -2,6 +2,9 @@
 // the teleport.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "knightroom.h"
 
 using namespace mw;
@@ -249,13 +252,9 @@ TEST_F(Exits, TeleportRingsShrinkFromHalfTheScreenWidth) {
     EXPECT_EQ(teleportRadius.size(), 10u) << "a second teleport starts afresh";
 }
 
-TEST_F(Exits, TeleportArrivesAtTheTopMiddleClearOfInnerBlocks) {
+TEST_F(Exits, TeleportEndsWhenTheSmallestRingClosesAndLeavesTheMapAlone) {
     mwtest::openWindow();
     knighttest::freshWorld(3);
-    const Vector2 spot{levRecInner.x + levRecInner.width / 2, levRecInner.y + bsU3};
-    // Two blocks side by side over the arrival spot: the knight must end clear of both.
-    level[2].innerBloks.push_back(blok({spot.x - 40, spot.y - 40, 80, 80}));
-    level[2].innerBloks.push_back(blok({spot.x + 40, spot.y - 40, 20, 80}));
     mods.alien = true;
     mralien.rec = Rectangle{0, 0, 24, 24};
     teleportRoomNum = 2;
@@ -277,26 +276,130 @@ TEST_F(Exits, TeleportArrivesAtTheTopMiddleClearOfInnerBlocks) {
     EXPECT_EQ(drawn, static_cast<int>(smallest / bsU)) << "ends when the smallest ring closes";
     EXPECT_EQ(roomNum, 2);
     EXPECT_FALSE(level[2].visited) << "a teleport does not mark the map";
-    EXPECT_FLOAT_EQ(pl.cnt.y, spot.y);
-    EXPECT_GT(pl.cnt.x, spot.x);
-    for (const xblok& b : level[2].innerBloks) EXPECT_FALSE(CheckCollisionRecs(pl.crec, b.crec));
+    EXPECT_FLOAT_EQ(pl.cnt.x, levRecInner.x + levRecInner.width / 2) << "the top middle of a free room";
+    EXPECT_FLOAT_EQ(pl.cnt.y, levRecInner.y + bsU3);
     EXPECT_FLOAT_EQ(mralien.rec.x + 12, pl.cnt.x);
     EXPECT_FLOAT_EQ(mralien.rec.y + 12, pl.cnt.y);
+}
 
-    // The same teleport onto a free spot lands exactly there, and may land in the same room.
-    roomNum = 1;
-    teleportRoomNum = 1;
-    teleporton = true;
-    maketeleport();
-    target = LoadRenderTexture(64, 64);
-    while (teleporton) {
-        BeginTextureMode(target);
-        drawUpTeleport();
-        EndTextureMode();
+// The vine and the teleport both set the knight down at the top middle of the room, or, when
+// something solid covers that spot, at the nearest place where it stands clear and can step;
+// a room without any such place puts it on the start square.
+class Arrivals : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mwtest::openWindow();  // the teleport's rings are drawn
+        knighttest::freshWorld(2);
+        spot = Vector2{levRecInner.x + levRecInner.width / 2, levRecInner.y + bsU3};
     }
-    UnloadRenderTexture(target);
-    EXPECT_EQ(roomNum, 1);
-    EXPECT_FLOAT_EQ(pl.cnt.x, spot.x);
+    Vector2 spot{};
+
+    // The knight flees room 1 on the vine; with two rooms it can only land in room 0.
+    static void arriveByVine() {
+        roomNum = 1;
+        pl.hp = 1;
+        pl.escape = true;
+        escaped = escapeRoomFound = false;
+        placeKnight(cnt.x + 100, cnt.y + 150);
+        for (int frame = 0; pl.escape && frame < 1000; ++frame) upplayer();
+        ASSERT_FALSE(pl.escape) << "the vine set the knight down";
+    }
+    static void arriveByTeleport() {
+        roomNum = 1;
+        teleportRoomNum = 0;
+        teleporton = true;
+        maketeleport();
+        RenderTexture2D target = LoadRenderTexture(64, 64);
+        for (int frame = 0; teleporton && frame < 100; ++frame) {
+            BeginTextureMode(target);
+            drawUpTeleport();
+            EndTextureMode();
+        }
+        UnloadRenderTexture(target);
+        ASSERT_FALSE(teleporton);
+    }
+    // Wholly on the floor and touching nothing the knight's step test refuses.
+    static bool standsClear() {
+        const xroom& room = level[0];
+        const Rectangle c = pl.crec, in = levRecInner;
+        if (c.x < in.x || c.y < in.y || c.x + c.width > in.x + in.width || c.y + c.height > in.y + in.height)
+            return false;
+        for (const xblok& b : room.innerBloks)
+            if (CheckCollisionRecs(c, b.crec)) return false;
+        for (const xblok& b : room.movBloks)
+            if (CheckCollisionRecs(c, b.rec)) return false;
+        for (const xblok& b : room.etc)
+            if (b.solid && CheckCollisionRecs(c, b.rec)) return false;
+        return true;
+    }
+};
+
+TEST_F(Arrivals, CoveredSpotsAreLeftForTheNearestClearPlace) {
+    using knighttest::blok;
+    enum Fill { Inner, Moving, Etc };
+    struct Cover {
+        const char* what;
+        Fill list;
+        Rectangle rec;  // relative to the spot
+        bool solid;
+        bool moves;     // the knight must land somewhere else
+    };
+    const Cover covers[] = {
+        {"nothing", Etc, {0, 0, 0, 0}, false, false},
+        {"a plant", Etc, {-20, -20, 40, 40}, false, false},
+        {"an inner block", Inner, {-40, -40, 80, 80}, true, true},
+        {"two inner blocks side by side", Inner, {-40, -40, 80, 80}, true, true},
+        {"a statue", Etc, {-30, -30, 64, 64}, true, true},
+        {"a spring block", Etc, {-10, -20, 32, 32}, true, true},
+        {"a moving block", Moving, {-16, 0, 32, 32}, false, true},
+    };
+    for (bool vine : {true, false}) {
+        for (const Cover& c : covers) {
+            SCOPED_TRACE(std::string(vine ? "vine, " : "teleport, ") + c.what);
+            knighttest::freshWorld(2);
+            const Rectangle r{spot.x + c.rec.x, spot.y + c.rec.y, c.rec.width, c.rec.height};
+            if (c.rec.width > 0) {
+                xblok b = blok(r, c.solid, c.list == Etc ? (c.solid ? "statue" : "plant") : "");
+                if (c.list == Inner) level[0].innerBloks.push_back(b);
+                if (c.list == Moving) level[0].movBloks.push_back(b);
+                if (c.list == Etc) level[0].etc.push_back(b);
+            }
+            if (std::string(c.what).rfind("two", 0) == 0)
+                level[0].innerBloks.push_back(blok({r.x + r.width, r.y, 20, 80}));
+            if (vine) {
+                arriveByVine();
+            } else {
+                arriveByTeleport();
+            }
+            EXPECT_EQ(roomNum, 0);
+            EXPECT_TRUE(standsClear()) << "knight at " << pl.cnt.x - spot.x << ", " << pl.cnt.y - spot.y;
+            const bool stepPossible = checkplayermove(1) || checkplayermove(2) || checkplayermove(3) ||
+                                      checkplayermove(4);
+            EXPECT_TRUE(stepPossible);
+            const float away = std::hypot(pl.cnt.x - spot.x, pl.cnt.y - spot.y);
+            if (c.moves) {
+                EXPECT_GT(away, 0.0f);
+                EXPECT_LT(away, bsU5) << "the nearest clear place, not anywhere";
+            } else {
+                EXPECT_FLOAT_EQ(away, 0.0f);
+            }
+            EXPECT_FLOAT_EQ(pl.crec.x + pl.crec.width / 2, pl.cnt.x) << "rectangles follow the knight";
+        }
+    }
+}
+
+TEST_F(Arrivals, ARoomWithNowhereToStandGivesTheStartSquare) {
+    for (bool vine : {true, false}) {
+        knighttest::freshWorld(2);
+        level[0].innerBloks.push_back(knighttest::blok(levRecInner));
+        if (vine) {
+            arriveByVine();
+        } else {
+            arriveByTeleport();
+        }
+        EXPECT_FLOAT_EQ(pl.cnt.x, cnt.x) << (vine ? "vine" : "teleport");
+        EXPECT_FLOAT_EQ(pl.cnt.y, cnt.y) << (vine ? "vine" : "teleport");
+    }
 }
 
 TEST_F(Exits, TouchingTheExitEndsTheLevelAfterTheObjectPass) {

@@ -205,14 +205,16 @@ TEST_F(LevelTest, InnerBlocksAndTheFreeStart) {
     }
 }
 
-// Each level draws its walls, floor and inner blocks from its own colour family.
+// Each level draws its walls, floor and inner blocks from its own colour families.
 TEST_F(LevelTest, ColourFamiliesByLevel) {
     struct Range { int r0, r1, g0, g1, b0, b1; };
     const Range blue{0, 59, 0, 59, 140, 255}, brown{100, 149, 50, 119, 30, 89}, orange{255, 255, 70, 169, 0, 49},
         darkBlue{0, 19, 0, 19, 100, 159}, any{0, 255, 0, 255, 0, 255}, red{140, 255, 0, 59, 0, 59},
         darkGreen{0, 29, 40, 89, 0, 39}, darkGrey{90, 119, 90, 119, 90, 119};
-    const struct { int lev; Range wall, floor; } cases[] = {
-        {1, blue, red}, {2, brown, darkGreen}, {3, orange, darkBlue}, {4, darkBlue, darkGrey}, {5, any, darkBlue},
+    // The final level's room is built like any other; its inner blocks stand out from its walls.
+    const struct { int lev; Range wall, inner, floor; } cases[] = {
+        {1, blue, blue, red},        {2, brown, brown, darkGreen}, {3, orange, orange, darkBlue},
+        {4, darkBlue, darkBlue, darkGrey}, {5, any, any, darkBlue}, {6, red, orange, red},
     };
     for (const auto& c : cases) {
         seedRandom(static_cast<uint64_t>(c.lev));
@@ -222,13 +224,38 @@ TEST_F(LevelTest, ColourFamiliesByLevel) {
         auto ok = [](Color col, const Range& r) { return inRange(col, r.r0, r.r1, r.g0, r.g1, r.b0, r.b1); };
         for (const xroom& room : level) {
             for (const xblok& b : room.walls) ASSERT_TRUE(ok(b.color, c.wall)) << "level " << c.lev;
-            for (const xblok& b : room.innerBloks) ASSERT_TRUE(ok(b.color, c.wall)) << "level " << c.lev;
+            for (const xblok& b : room.innerBloks) ASSERT_TRUE(ok(b.color, c.inner)) << "level " << c.lev;
             for (const xblok& b : room.floor) ASSERT_TRUE(ok(b.color, c.floor)) << "level " << c.lev;
             EXPECT_TRUE(room.wallT.x == wallT.x && room.wallT.y == wallT.y);
             EXPECT_TRUE(room.floorT.x == level[0].floorT.x && room.floorT.y == level[0].floorT.y);
         }
         EXPECT_EQ(wallT.y, 16);  // one of the wall tiles' row
         EXPECT_EQ(level[0].floorT.y, 0);
+    }
+}
+
+// The vine and the teleport set the knight down through the arrival search; in every generated
+// room it finds a place on the floor clear of everything solid, near the top middle.
+TEST_F(LevelTest, EveryGeneratedRoomHasAClearArrival) {
+    const float boxW = 24, boxH = 36;  // the knight's collision box
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        seedRandom(seed);
+        levelnum = 1 + static_cast<int>(seed % 5);
+        level.clear();
+        makelevel();
+        const Vector2 want{levRecInner.x + levRecInner.width / 2, levRecInner.y + bsU3};
+        for (std::size_t a = 0; a < level.size(); ++a) {
+            const Vector2 at = findArrivalSpot(want, boxW, boxH, static_cast<int>(a));
+            const Rectangle box{at.x - boxW / 2, at.y - boxH / 2, boxW, boxH};
+            SCOPED_TRACE("seed " + std::to_string(seed) + " room " + std::to_string(a));
+            ASSERT_LT(std::hypot(at.x - want.x, at.y - want.y), levW / 2) << "found near the top, not the fallback";
+            ASSERT_TRUE(box.x >= levRecInner.x && box.y >= levRecInner.y &&
+                        box.x + box.width <= levRecInner.x + levRecInner.width &&
+                        box.y + box.height <= levRecInner.y + levRecInner.height);
+            for (const xblok& b : level[a].innerBloks) ASSERT_FALSE(CheckCollisionRecs(box, b.crec));
+            for (const xblok& b : level[a].movBloks) ASSERT_FALSE(CheckCollisionRecs(box, b.rec));
+            for (const xblok& b : level[a].etc) ASSERT_FALSE(b.solid && CheckCollisionRecs(box, b.rec)) << b.name;
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <csignal>
 #include <cstdlib>
@@ -52,6 +56,7 @@ protected:
     std::string st, sc;
     Options saved{};
     std::vector<int> savedTimes;
+    std::vector<std::string> savedUnreadable;
 
     void SetUp() override {
         char tmpl[] = "/tmp/mw-persist-XXXXXX";
@@ -61,11 +66,13 @@ protected:
         sc = (dir / "sc.000").string();
         saved = grabOptions();
         savedTimes = mw::times;
+        savedUnreadable = mw::unreadableStateFiles;
         mw::besttime = false;
     }
     void TearDown() override {
         putOptions(saved);
         mw::times = savedTimes;
+        mw::unreadableStateFiles = savedUnreadable;
         mw::besttime = false;
         fs::remove_all(dir);
     }
@@ -313,15 +320,112 @@ TEST_F(StateFiles, FailedWritesLeaveTheOldFileWhole) {
 
 TEST_F(StateFiles, WritesReplaceTheFileAndKeepItsPermissions) {
     using namespace mw;
+    mode_t mask = umask(0);
+    umask(mask);
     write(sc, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
     times = {42};
     savetimes(sc.c_str());
     EXPECT_EQ(read(sc), "42") << "the whole file is replaced, no old tail remains";
     struct stat s;
     ASSERT_EQ(stat(sc.c_str(), &s), 0);
-    mode_t mask = umask(0);
-    umask(mask);
-    EXPECT_EQ(s.st_mode & 0777, 0666u & ~mask);
+    EXPECT_EQ(s.st_mode & 0777, 0666u & ~mask) << "a file of our own making";
+
+    for (mode_t mode : {0600u, 0640u, 0604u, 0444u}) {
+        ASSERT_EQ(chmod(sc.c_str(), mode), 0);
+        savetimes(sc.c_str());
+        ASSERT_EQ(stat(sc.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, mode) << std::oct << mode;
+    }
+    write(st, "1,0,0,1,0,0,1,1,0,2,0");
+    ASSERT_EQ(chmod(st.c_str(), 0600), 0);
+    savesettings(st.c_str());
+    ASSERT_EQ(stat(st.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, 0600u) << "the settings file too";
+}
+
+// A state file that is there but cannot be read must survive the run: the player's options
+// and best times come back once the trouble is mended. Only a missing file starts afresh.
+TEST_F(StateFiles, FilesThatCannotBeReadAreNeverWrittenOver) {
+    using namespace mw;
+    struct Case {
+        const char* why;
+        std::string errorText;
+        void (*spoil)(const std::string& path);
+    };
+    const Case cases[] = {
+        // A link that leads to itself: every open fails, whoever runs the game.
+        {"link loop", std::strerror(ELOOP), [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }},
+        // No read permission (the superuser reads anyway, so there the case proves nothing).
+        {"no permission", std::strerror(EACCES), [](const std::string& p) {
+             std::ofstream(p) << "1,2,3";
+             chmod(p.c_str(), 0);
+         }},
+    };
+    auto untouched = [](const std::string& path, const char* why) {
+        if (fs::is_symlink(path)) {
+            EXPECT_EQ(fs::read_symlink(path), fs::path(path).filename()) << why;
+        } else {
+            struct stat s;
+            ASSERT_EQ(stat(path.c_str(), &s), 0);
+            EXPECT_EQ(s.st_mode & 0777, 0u) << why;
+            EXPECT_EQ(s.st_size, 5) << why;
+        }
+        EXPECT_FALSE(fs::exists(path + ".tmp")) << why;
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.why) == "no permission" && geteuid() == 0) continue;
+        fs::remove(st);
+        fs::remove(sc);
+        c.spoil(st);
+        c.spoil(sc);
+
+        putOptions(knownOptions());
+        testing::internal::CaptureStdout();
+        makesettings(st.c_str());
+        maketimes(sc.c_str());
+        std::string out = testing::internal::GetCapturedStdout();
+        for (const std::string& path : {st, sc}) {
+            EXPECT_NE(out.find("File reading error open " + path + ": " + c.errorText), std::string::npos) << out;
+            EXPECT_TRUE(isUnreadable(path.c_str())) << c.why;
+        }
+        EXPECT_TRUE(sameOptions(grabOptions(), knownOptions())) << c.why;
+        EXPECT_TRUE(times.empty());
+
+        // Everything that writes: the menu closing, quitting, a reset, a win.
+        testing::internal::CaptureStdout();
+        savesettings(st.c_str());
+        savetimes(sc.c_str());
+        resetbesttimes(sc.c_str());
+        minsEND = 0;
+        secsEND = 1;
+        addtime(sc.c_str());
+        out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(st + " not written: it could not be read at start"), std::string::npos) << out;
+        EXPECT_NE(out.find(sc + " not written"), std::string::npos) << out;
+        untouched(st, c.why);
+        untouched(sc, c.why);
+
+        // Once the file reads again it is saved as usual.
+        fs::remove(sc);
+        write(sc, "300,400");
+        maketimes(sc.c_str());
+        EXPECT_FALSE(isUnreadable(sc.c_str()));
+        resetbesttimes(sc.c_str());
+        EXPECT_EQ(read(sc), "600,600");
+    }
+}
+
+// A missing file is not a broken one: the game starts from the defaults and saves as usual.
+TEST_F(StateFiles, AMissingFileIsWrittenAfresh) {
+    using namespace mw;
+    testing::internal::CaptureStdout();
+    makesettings(st.c_str());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(st + ": " + std::strerror(ENOENT)), std::string::npos) << out;
+    EXPECT_FALSE(isUnreadable(st.c_str()));
+    putOptions(knownOptions());
+    savesettings(st.c_str());
+    EXPECT_EQ(read(st), "1,0,1,0,1,0,1,0,2,7,1");
 }
 
 }  // namespace

@@ -117,6 +117,26 @@ TEST_F(Knight, DamageByKindOfHit) {
     }
 }
 
+// A projectile hit naming no projectile of the list is not a hit at all: no armour spent, no
+// flash, no blood.
+TEST_F(Knight, AProjectileHitOutsideTheListLeavesNoTrace) {
+    for (int listSize : {0, 3}) {
+        enProj.assign(static_cast<std::size_t>(listSize), xproj{});
+        for (int index : {-1, listSize, listSize + 7}) {
+            pl.hp = 5;
+            pl.armor = 1;
+            pl.hppause = 0;
+            hpHitF = 0;
+            hitPL(index, 1);
+            EXPECT_EQ(pl.hp, 5) << index << " of " << listSize;
+            EXPECT_EQ(pl.armor, 1) << index << " of " << listSize;
+            EXPECT_EQ(pl.hppause, 0) << index << " of " << listSize;
+            EXPECT_FLOAT_EQ(hpHitF, 0) << index << " of " << listSize;
+            EXPECT_EQ(bloodMarks(), 0) << index << " of " << listSize;
+        }
+    }
+}
+
 TEST_F(Knight, PeaceSwallowsHits) {
     pl.peaceT = 10;
     hitPL(0, 2);

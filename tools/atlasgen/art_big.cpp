@@ -164,16 +164,15 @@ void pattern(Canvas& c, int v) {
 }
 
 // ---- Footprints (tinted green): two boot prints heading up ------------------------------------
-void footprints(Canvas& c) {
-    auto boot = [&](float x, float y) {
-        c.ellipse(x, y, 8, 12, ng(3));
-        c.ellipse(x, y + 19, 6.5f, 6, ng(3));
-        for (int k = 0; k < 4; k++) c.hline(int(x - 5), int(x + 5), int(y - 6 + k * 4), ng(2));
-        c.hline(int(x - 4), int(x + 4), int(y + 18), ng(2)), c.hline(int(x - 4), int(x + 4), int(y + 21), ng(2));
-    };
-    boot(20, 32);
-    boot(44, 14);
-    c.outline(pal::inkSoft);
+// Two boot prints, drawn on a 16-pixel grid and enlarged four times so their pixels match the
+// 16-pixel icons the game shows at four times their size.
+void footprints(Canvas& c) {  // tinted green
+    Canvas s(16, 16);
+    const std::vector<std::string> boot = {".33.", "3223", "3333", "3223", "3333", ".33.", "....", ".22.", "3333", ".33."};
+    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 3, 5);
+    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 9, 1);
+    s.outline(pal::inkSoft);
+    c = s.scaled(c.w, c.h);
 }
 
 // ---- Statues: stone figures on plinths ----------------------------------------------------------

@@ -30,10 +30,9 @@ void heart(Canvas& c) {  // tinted red, green or grey by the HUD
 }
 
 void axe(Canvas& c) {  // tinted sky blue; also the spinning axe projectile
-    c.line(2.5f, 12.5f, 10.5f, 1.5f, ng(1), 2);
-    c.poly({{7.5f, 6}, {9.5f, 2}, {13.5f, 2.5f}, {13.5f, 8.5f}, {11, 9}}, ng(3));
-    c.line(13, 3, 13, 8, ng(4));
-    c.set(10, 1, ng(2)), c.set(11, 0, ng(2));
+    c.line(3, 11.5f, 9.5f, 2.5f, ng(1), 2);
+    c.poly({{7, 5.5f}, {9, 2}, {11.5f, 2}, {11.5f, 8.5f}, {10, 8.5f}}, ng(3));
+    c.line(11, 3, 11, 8, ng(4));
     finish(c, true);
 }
 
@@ -54,22 +53,22 @@ void bounceBall(Canvas& c) {  // tinted yellow
     finish(c, true);
 }
 
-void vine(Canvas& c) {  // tinted dark green; tiled top to bottom for the escape vine
-    auto stemX = [&](float y) { return 8 + 2.5f * std::sin(y * 2 * kPi / c.h); };
+void vine(Canvas& c) {  // tinted dark green; tiled top to bottom for the escape vine, so only the
+                        // sides keep a clear column
+    auto stemX = [&](float y) { return 8 + 2 * std::sin(y * 2 * kPi / c.h); };
     auto leaf = [&](float y, float dir) {
         float x = stemX(y);
-        c.line(x, y, x + dir * 3, y - 1, ng(2));
-        c.ellipse(x + dir * 4.5f, y - 1.5f, 2.6f, 1.8f, ng(4));
-        c.set(int(x + dir * 4.5f), int(y - 1.5f), ng(3));
+        c.line(x, y, x + dir * 2.5f, y - 1, ng(2));
+        c.ellipse(x + dir * 3.5f, y - 1.5f, 2.1f, 1.6f, ng(4));
+        c.set(int(x + dir * 3.5f), int(y - 1.5f), ng(3));
     };
     leaf(4, 1), leaf(8.5f, -1), leaf(12.5f, 1), leaf(16.5f, -1);
     for (int y = 0; y < c.h; y++) {
         float x = stemX(y + 0.5f);
         c.set(int(x), y, ng(2)), c.set(int(x) + 1, y, ng(3));
     }
-    for (int y = 0; y < c.h; y++)  // a curl of tendril
-        if (y % 8 == 2) c.set(int(stemX(float(y))) - 2, y, ng(2)), c.set(int(stemX(float(y))) - 3, y - 1, ng(2));
     c.outline(pal::inkSoft);
+    for (int y = 0; y < c.h; y++) c.set(0, y, pal::none), c.set(c.w - 1, y, pal::none);
 }
 
 void key(Canvas& c) {
@@ -153,19 +152,42 @@ void star(Canvas& c, float cx, float cy, float r0, float r1, int n, Color col, f
     }
 }
 
-void ninjaStar(Canvas& c) {  // tinted cyan
-    star(c, 7, 7, 2, 6.6f, 4, ng(3), kPi / 4);
-    c.circle(7, 7, 1.2f, ng(0));
-    finish(c, true);
+// A four-bladed throwing star, each blade lit on one side and shaded on the other round a dark hub.
+void ninjaStar(Canvas& c) {  // tinted cyan, spins
+    const float m = 7;
+    for (int k = 0; k < 4; k++) {
+        float a = k * kPi / 2;
+        Vector2 tip{m + std::cos(a) * 5.6f, m + std::sin(a) * 5.6f};
+        Vector2 l{m + std::cos(a - kPi / 4) * 2.2f, m + std::sin(a - kPi / 4) * 2.2f};
+        Vector2 r{m + std::cos(a + kPi / 4) * 2.2f, m + std::sin(a + kPi / 4) * 2.2f};
+        c.poly({{m, m}, l, tip}, ng(4));
+        c.poly({{m, m}, tip, r}, ng(2));
+    }
+    c.circle(m, m, 1.3f, pal::ink);
+    c.outline(pal::ink);
 }
 
-void oilBarrel(Canvas& c) {  // tinted dark green
-    c.rect(3, 1, 10, 14, ng(3));
-    c.rect(2, 3, 12, 10, ng(3));
-    c.hline(2, 13, 4, ng(1)), c.hline(2, 13, 11, ng(1));
-    c.poly({{8, 5.5f}, {10, 8.5f}, {8, 10}, {6, 8.5f}}, ng(4));
-    c.vline(4, 2, 13, ng(4));
-    finish(c, true);
+// An upright drum: the lid with its bung, two iron hoops, bulging staves lit from the left and an
+// oil drop marked on the front.
+void oilBarrel(Canvas& c) {  // tinted dark green, so the wood stays light
+    c.grid({"................",
+            "....oooooooo....",
+            "...o44444444o...",
+            "..o4422kk2244o..",
+            "..o3444444443o..",
+            "..o0000000000o..",
+            ".o434333k33221o.",
+            ".o43433kk33221o.",
+            ".o4343kkkk3221o.",
+            ".o4343kkkk3221o.",
+            ".o43433kk33221o.",
+            "..o0000000000o..",
+            "..o4343333221o..",
+            "...o22222211o...",
+            "....oooooooo....",
+            "................"},
+           {{'o', pal::inkSoft}, {'k', pal::ink}, {'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)},
+            {'4', ng(4)}});
 }
 
 void floorSwitch(Canvas& c, bool on) {  // tinted sky blue
@@ -198,15 +220,18 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
     finish(c, true, false);
 }
 
+// A round floor vent: a dark riveted plate, a black mouth and a skull warning over it.
 void gasTrap(Canvas& c) {  // tinted sky blue, spins
-    c.circle(9, 9, 7.6f, ng(1));
-    c.circle(9, 9, 6.4f, ng(3));
-    for (int k = 0; k < 3; k++) {
-        float a = k * 2 * kPi / 3;
-        c.line(9, 9, 9 + std::cos(a) * 6, 9 + std::sin(a) * 6, ng(0), 2);
+    const float m = 9;
+    c.circle(m, m, 7, ng(1));
+    c.circle(m, m, 5.2f, pal::ink);
+    for (int k = 0; k < 8; k++) {
+        float a = k * kPi / 4 + kPi / 8;
+        c.set(int(m + std::cos(a) * 6.1f), int(m + std::sin(a) * 6.1f), ng(3));
     }
-    c.circle(9, 9, 1.8f, ng(4));
-    finish(c, true, false);
+    c.grid({".44444.", "4444444", "4kk4kk4", "4kk4kk4", "4444444", ".44k44.", ".4.4.4."},
+           {{'4', ng(4)}, {'k', pal::ink}}, 6, 5);
+    c.outline(pal::inkSoft);
 }
 
 void powerupBlock(Canvas& c) {  // tinted yellow
@@ -300,18 +325,21 @@ void attackDamage(Canvas& c) {
     finish(c, false, false);
 }
 
+// Two glowing orbs chasing each other round a dotted orbit about a bright core.
 void orbitalIcon(Canvas& c) {
-    c.circle(7.5f, 7.5f, 4.2f, pal::blue);
-    c.circle(6.5f, 6.5f, 2, pal::cyan);
-    c.set(5, 5, pal::white);
-    for (float a = 0; a < 2 * kPi; a += 0.04f) {
-        float x = 7.5f + std::cos(a) * 7, y = 7.5f + std::sin(a) * 2.6f;
-        float rx = x - 7.5f, ry = y - 7.5f;
-        float xr = 7.5f + rx * 0.8f - ry * 0.6f, yr = 7.5f + rx * 0.6f + ry * 0.8f;
-        if (!(std::sin(a) < 0 && std::hypot(xr - 7.5f, yr - 7.5f) < 4.2f)) c.set(int(xr), int(yr), pal::yellow);
+    const float m = 7.5f, r = 4.6f;
+    c.circle(m, m, 1.7f, pal::yellow);
+    for (int side = 0; side < 2; side++) {
+        float a0 = side * kPi - kPi / 4;
+        c.circle(m + std::cos(a0) * r, m + std::sin(a0) * r, 2.1f, pal::cyan);
+        c.set(int(m + std::cos(a0) * r) - 1, int(m + std::sin(a0) * r) - 1, pal::white);
     }
-    c.circle(13, 12, 1.5f, pal::orange);
-    finish(c, false, false);
+    c.outline(pal::ink);
+    for (int k = 0; k < 32; k++) {  // the orbit shows between the orbs
+        float a = k * 2 * kPi / 32;
+        int x = int(m + std::cos(a) * r), y = int(m + std::sin(a) * r);
+        if (k % 2 == 0 && !c.solid(x, y)) c.set(x, y, pal::steelLight);
+    }
 }
 
 void bolt(Canvas& c, float ox, float oy, float s, Color col) {
@@ -395,8 +423,8 @@ void cherry(Canvas& c) {
 }
 
 void fishIcon(Canvas& c) {  // tinted cyan
-    c.ellipse(6.5f, 7.5f, 5.5f, 4, ng(3));
-    c.poly({{10, 7.5f}, {14.5f, 3.5f}, {14.5f, 11.5f}}, ng(2));
+    c.ellipse(6, 7.5f, 4.5f, 3.4f, ng(3));
+    c.poly({{9.5f, 7.5f}, {13, 4.5f}, {13, 10.5f}}, ng(2));
     c.set(3, 6, ng(0));
     c.line(6, 5, 6, 10, ng(2));
     finish(c, true);
@@ -416,10 +444,10 @@ void cake(Canvas& c) {
 }
 
 void peace(Canvas& c) {
-    c.ring(8, 8, 5.2f, 7.4f, pal::cyan);
-    c.vline(8, 1, 14, pal::cyan), c.vline(7, 1, 14, pal::cyan);
-    c.line(7.5f, 8, 3.3f, 12.8f, pal::cyan, 1.8f);
-    c.line(7.5f, 8, 11.7f, 12.8f, pal::cyan, 1.8f);
+    c.ring(8, 8, 4.4f, 6.4f, pal::cyan);
+    c.vline(8, 2, 13, pal::cyan), c.vline(7, 2, 13, pal::cyan);
+    c.line(7.5f, 8, 4, 12, pal::cyan, 1.8f);
+    c.line(7.5f, 8, 11, 12, pal::cyan, 1.8f);
     finish(c, false, false);
 }
 
@@ -475,15 +503,25 @@ void bonusIcon(Canvas& c) {  // the bonus stage: a coin over a brick ledge
     c.set(2, 2, pal::white), c.set(15, 4, pal::white), c.set(14, 1, pal::yellow);
 }
 
-void exitStairs(Canvas& c) {  // tinted brown: an open hatch with steps going down into the dark
-    c.rect(0, 0, 14, 14, ng(3));
-    c.hline(0, 13, 0, ng(4)), c.vline(0, 0, 13, ng(4));
-    c.hline(0, 13, 13, ng(1)), c.vline(13, 0, 13, ng(1));
-    c.rect(2, 2, 10, 10, pal::inkSoft);
-    c.rect(3, 10, 8, 2, ng(4));
-    c.rect(4, 7, 6, 2, ng(3));
-    c.rect(5, 4, 4, 2, ng(1));
-    c.outline(pal::inkSoft);
+// A stairwell seen from above: a stone rim round steps that narrow and darken as they go down into
+// the dark. The way out of every level, so it must read at a glance.
+void exitStairs(Canvas& c) {  // tinted brown, drawn three times its size
+    c.grid({"..............",
+            ".oooooooooooo.",
+            ".o4444444443o.",
+            ".o4kkkkkkkk2o.",
+            ".o4k444444k2o.",
+            ".o3k222222k2o.",
+            ".o3kk3333kk2o.",
+            ".o3kk1111kk2o.",
+            ".o3kkk22kkk2o.",
+            ".o3kkk00kkk2o.",
+            ".o3kkkkkkkk1o.",
+            ".o2222222111o.",
+            ".oooooooooooo.",
+            ".............."},
+           {{'o', pal::inkSoft}, {'k', pal::ink}, {'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)},
+            {'4', ng(4)}});
 }
 
 void boss3Shot(Canvas& c) {  // a spinning violet star, drawn large by the game

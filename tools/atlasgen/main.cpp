@@ -1,6 +1,8 @@
 // The atlas generator: draws every region of the atlas catalogue from our own drawing code and
 // writes img/imgs.png, plus a labelled contact sheet for review.
-//   atlasgen <atlas.png> <contact-sheet.png>
+//   atlasgen <atlas.png> <contact-sheet.png> [<icons.png> <icons-tinted.png>]
+// The icon sheets show the item and object icons alone, enlarged, as a new player meets them:
+// once as drawn and once with the colour the game lays over them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,6 +26,45 @@ bool save(const Canvas& c, const std::string& path) {
     return ExportImage(img, path.c_str());
 }
 
+// The colour the game multiplies each picture by when it draws it; random tints are shown at the
+// middle of their range. White where the game draws a picture as it is.
+Color gameTint(const cat::Area& a) {
+    using atlasgen::rgb;
+    const Color red = rgb(230, 41, 55), skyBlue = rgb(102, 191, 255), darkGreen = rgb(0, 117, 44);
+    const Color cyan = rgb(60, 228, 203), orange = rgb(255, 120, 25), brown = rgb(125, 85, 60);
+    const Color grey = rgb(195, 195, 195), green = rgb(30, 198, 30), white = rgb(255, 255, 255);
+    if (a.group == "etc") switch (a.index) {
+        case 1: case 2: return red;
+        case 3: case 21: case 22: case 26: return skyBlue;
+        case 5: return rgb(253, 249, 0);
+        case 6: case 20: return darkGreen;
+        case 11: return rgb(127, 106, 79);
+        case 19: case 38: case 44: return cyan;
+        case 23: case 24: case 29: return orange;
+        case 27: return rgb(255, 240, 31);
+        case 28: return grey;
+        case 52: case 58: return green;
+        case 53: return brown;
+        default: return white;
+        }
+    if (a.group == "plants") return green;
+    if (a.group == "skulls") return grey;
+    if (a.group == "signs") return brown;
+    if (a.group == "chest" || a.group == "firetrailanim" || a.group == "fireballPlayer" || a.group == "burn")
+        return orange;
+    if (a.group == "fishR" || a.group == "fishL" || a.group == "floodanim") return skyBlue;
+    if (a.group == "posiongas") return green;
+    return white;
+}
+
+Canvas tinted(const Canvas& c, Color t) {
+    Canvas o = c;
+    for (Color& p : o.px) p = atlasgen::rgb(p.r * t.r / 255, p.g * t.g / 255, p.b * t.b / 255, p.a);
+    return o;
+}
+
+bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+
 Canvas drawArea(const cat::Area& a, bool& ok) {
     Canvas c(int(a.r.width), int(a.r.height));
     ok = atlasgen::drawSmall(a.group, a.index, c) || atlasgen::drawBig(a.group, a.index, c) ||
@@ -43,7 +84,8 @@ Canvas contactSheet(const std::vector<cat::Area>& areas, const std::vector<Canva
         int big = std::max(p.w, p.h);
         int s = std::clamp(96 / big, 1, 4);
         int labelW = atlasgen::textWidth(areas[i].label);
-        int cw = std::max(p.w * s, labelW) + 8, ch = p.h * s + 14;
+        int copies = isWhite(gameTint(areas[i])) ? 1 : 2;  // tinted pictures also show as the game draws them
+        int cw = std::max(p.w * s * copies + (copies - 1) * 2, labelW) + 8, ch = p.h * s + 14;
         bool newGroup = areas[i].group != lastGroup && areas[i].group != "etc";
         if (x + cw > sheetW || (newGroup && x > 8 && x > sheetW * 2 / 3)) x = 8, y += rowH, rowH = 0;
         cells.push_back({x, y, s});
@@ -60,7 +102,30 @@ Canvas contactSheet(const std::vector<cat::Area>& areas, const std::vector<Canva
         Cell c = cells[i];
         Canvas big = p.scaled(p.w * c.s, p.h * c.s);
         sheet.draw(big, c.x, c.y);
+        Color t = gameTint(areas[i]);
+        if (!isWhite(t)) sheet.draw(tinted(big, t), c.x + big.w + 2, c.y);
         atlasgen::drawText(sheet, areas[i].label, c.x, c.y + p.h * c.s + 3, atlasgen::rgb(255, 240, 160));
+    }
+    return sheet;
+}
+
+// The item and object icons (the small pictures of the etc list) at four times their size, in
+// rows, each with its index; tinted as the game draws them when `tint` is set.
+Canvas iconSheet(const std::vector<cat::Area>& areas, const std::vector<Canvas>& pics, bool tint) {
+    const int scale = 4, cell = 20 * scale + 12, perRow = 10;
+    std::vector<size_t> icons;
+    for (size_t i = 0; i < areas.size(); i++)
+        if (areas[i].group == "etc" && areas[i].r.width <= 20 && areas[i].r.height <= 20) icons.push_back(i);
+    int rows = int(icons.size() + perRow - 1) / perRow;
+    Canvas sheet(perRow * cell + 8, rows * (cell + 12) + 8);
+    sheet.fill(atlasgen::rgb(64, 60, 56));  // a dim floor, like the rooms the icons lie in
+    for (size_t k = 0; k < icons.size(); k++) {
+        size_t i = icons[k];
+        Canvas big = pics[i].scaled(pics[i].w * scale, pics[i].h * scale);
+        if (tint) big = tinted(big, gameTint(areas[i]));
+        int x = 8 + int(k % perRow) * cell, y = 8 + int(k / perRow) * (cell + 12);
+        sheet.draw(big, x + (cell - 12 - big.w) / 2, y + (cell - 12 - big.h) / 2);
+        atlasgen::drawText(sheet, std::to_string(areas[i].index), x, y + cell - 6, atlasgen::rgb(255, 240, 160));
     }
     return sheet;
 }
@@ -94,6 +159,8 @@ int main(int argc, char** argv) {
     if (failures) return 1;
     if (!save(atlas, argv[1])) return 1;
     if (!save(contactSheet(areas, pics), argv[2])) return 1;
+    if (argc >= 5 && (!save(iconSheet(areas, pics, false), argv[3]) || !save(iconSheet(areas, pics, true), argv[4])))
+        return 1;
     std::printf("atlasgen: %zu areas drawn into %s\n", areas.size(), argv[1]);
     return 0;
 }

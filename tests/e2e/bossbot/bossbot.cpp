@@ -10,7 +10,8 @@
 // Exit status 0 when the boss fell and the demo was written, 1 when the knight did not win.
 // Besides the demo it prints what the test checks the replay against, one fact a line:
 //   squares FRAME X Y W H   where the boss's health squares lie on the screen at that frame
-//   hp FRAME N              the boss's hit points after that frame
+//   hp FRAME N              the boss's hit points after that frame (squares and hp are noted
+//                           at the start of the fight and in the middle of it)
 //   win FRAME M:SS          the frame the boss fell in and the run time it fell at
 //   summary ...             the game's own summary line of the run
 #include <cstdio>
@@ -134,8 +135,10 @@ int main(int argc, char** argv) {
         if (!quitgame) up();
         EndDrawing();
         afterframe();
-        if (f == squaresFrame) printSquares(f);
-        if (f == squaresFrame * 20) std::printf("hp %d %d\n", f, boss().hp);
+        if (f == squaresFrame || f == squaresFrame * 20) {
+            printSquares(f);
+            std::printf("hp %d %d\n", f, boss().hp);
+        }
         if (endgame && afterWin++ == 0) std::printf("win %d %d:%02d\n", f, minsEND, secsEND);
     }
     const bool won = afterWin >= winScreenFrames;
