@@ -203,7 +203,7 @@ constexpr xinputfield inputFields[] = {
 
 // A field added to xinput but not named above would be left out of every demo. This trips when
 // the record changes size, as a reminder to name the new field there (then update both numbers).
-static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 31,
+static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 33,
               "name every field of xinput in inputFields");
 
 const xinputfield* findField(const std::string& name) {
