@@ -6,7 +6,8 @@
 # The demo is written afresh by mw_bossbot, a simple player that runs the game's own frames and
 # walks at the boss swinging; the game then replays it. Both runs must end alike: the same
 # summary line, and the facts the player noted (where the squares were, when the boss fell).
-# 1280x720 shows the room at zoom 1, where the 4-pixel health squares can be told apart.
+# 1280x720 shows the room at zoom 1, where the 4-pixel health squares can be told apart. The
+# player cannot die (the invincible option): the test is about the boss, not about dodging.
 source "$(dirname "$0")/lib.sh"
 : "${MW_BOSSBOT:?MW_BOSSBOT must name the mw_bossbot program}"
 
@@ -25,6 +26,10 @@ printf '%s' "$TIMES" >"$MW_RUN_FROM/etc/sc.000"
 BOT="$MW_TMP/bot"
 mkdir "$BOT"
 cp -r "$MW_RUN_FROM"/. "$BOT/"
+# The player walks straight through the boss's volleys and the room's traps, so it plays with the
+# invincible option on (the sixth field of the settings); the demo carries the option to the replay.
+settings=$(awk -F, -v OFS=, '{ $6 = 1; print }' "$BOT/etc/st.000")
+printf '%s' "$settings" >"$BOT/etc/st.000"
 ( cd "$BOT" && timeout 400 "$MW_BOSSBOT" "$SEED" "$SIZE" "$MW_TMP/boss.demo" ) >"$MW_TMP/bot.log" 2>/dev/null ||
   { cat "$MW_TMP/bot.log"; mw_fail "the player did not win the fight on seed $SEED"; }
 cat "$MW_TMP/bot.log"

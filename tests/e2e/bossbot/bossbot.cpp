@@ -33,7 +33,8 @@ using namespace mw;
 constexpr int giveUpFrames = 60 * fps;  // a fight still going after a minute is lost
 constexpr int winScreenFrames = 90;     // frames of the win screen the demo keeps
 constexpr float nearEnough = 6;         // pixels off the boss's centre that need no step
-constexpr int squaresFrame = 30;        // the frame whose health squares the test looks at
+constexpr int startFrame = 5;           // frames at which the health squares are noted: the
+constexpr int midFightFrame = 600;      // start of the fight, before the knight can reach the boss, and its middle
 constexpr int stuckFrames = 12;         // frames without progress before stepping round a block
 constexpr int detourFrames = 40;        // frames of the step round
 
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
         if (!quitgame) up();
         EndDrawing();
         afterframe();
-        if (f == squaresFrame || f == squaresFrame * 20) {
+        if (f == startFrame || f == midFightFrame) {
             printSquares(f);
             std::printf("hp %d %d\n", f, boss().hp);
         }
