@@ -100,10 +100,15 @@ void stepStrips(xcompanion& c, float rightStart) {
     if (c.imgr.x > c.frames * c.imgr.width + rightStart) c.imgr.x = rightStart;
 }
 
+void fire(const char* shot) {
+    makeProjectile(shot);
+    ++companionShots;
+}
+
 Rectangle facing(const xcompanion& c) { return c.velx > 0 ? c.imgr : c.imgl; }
 
 void drawUpCarrot() {
-    if (shotDue(mrcarrot, carrotShotTime)) makeProjectile("mrcarrot");
+    if (shotDue(mrcarrot, carrotShotTime)) fire("mrcarrot");
     stepCompanion(mrcarrot);
     drawWithShadow(mrcarrot, facing(mrcarrot));
     static const float rightStart = stripStart("carrotR").x;
@@ -111,7 +116,7 @@ void drawUpCarrot() {
 }
 
 void drawUpAlien() {
-    if (shotDue(mralien, alienShotTime)) makeProjectile("mralien");
+    if (shotDue(mralien, alienShotTime)) fire("mralien");
     stepCompanion(mralien);
     drawWithShadow(mralien, mralien.img);
     // The row for the way it heads next frame.
@@ -128,7 +133,7 @@ void drawUpPlanty() {
     drawWithShadow(mrplanty, facing(mrplanty));
     static const float rightStart = stripStart("plantyR").x;
     if (frames % animEvery == 0) stepStrips(mrplanty, rightStart);
-    if (frames % plantyShotEvery == 0) makeProjectile("plantbull");
+    if (frames % plantyShotEvery == 0) fire("plantbull");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace mw {
 inline xcompanion mrcarrot{};  // shoots two spinning carrots every 1 to 4 seconds
 inline xcompanion mralien{};   // shoots eight slow shots all round every 3 to 7 seconds
 inline xcompanion mrplanty{};  // spits one seed sideways every half second
+inline int companionShots = 0;  // volleys the companions have fired this run
 
 // Fills the three records once at start, after the atlas is built.
 void makecompanions();

@@ -4,7 +4,6 @@
 #include "atlas/atlas.h"
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
-#include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
 
@@ -13,7 +12,6 @@ namespace mw {
 namespace {
 
 constexpr int sfxLightning = 11;
-constexpr int fxEnemyBurst = 2;       // the red burst of a killed enemy
 constexpr int bomberImage = 48;       // etc entry of the bomber plane
 constexpr float bomberSpeed = 7;      // pixels per frame
 constexpr float floodRise = 4;        // pixels per frame
@@ -42,26 +40,12 @@ void collectChainPoints(const xroom& room) {
     }
 }
 
-// The lightning's blow: it ignores the enemy's hit pause, so even a flashing enemy loses a point.
-void lightningHit(int num) {
-    xenemy& e = currentRoom()->enemies[static_cast<std::size_t>(num)];
-    if (e.off) return;
-    e.hppause = fps / 2;
-    e.hp -= 1;
-    if (e.hp > 0) {
-        playenemyhit();
-        return;
-    }
-    addkill(num);
-    e.off = true;
-    makeFX(fxEnemyBurst, e.cnt);
-}
-
 void strikeChain() {
     chainLightOn = false;
     xroom* room = currentRoom();
     if (room == nullptr) return;
-    for (std::size_t i = 0; i < room->enemies.size(); ++i) lightningHit(static_cast<int>(i));
+    // Every enemy of the room loses a point, flashing or not; the shared hit refuses one already dead.
+    for (std::size_t i = 0; i < room->enemies.size(); ++i) hitEnemy(static_cast<int>(i), 1);
 }
 
 // ---- Air strike ----

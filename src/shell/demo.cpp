@@ -10,6 +10,7 @@
 
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
 #include "rlgl.h"
@@ -236,6 +237,11 @@ void hashRoom(xhash& h, const xroom& room) {
     }
 }
 
+// Enemies killed this run, of every kind.
+int killCount() {
+    return kills.bunnies + kills.bats + kills.mushrooms + kills.rocks + kills.slimes + kills.spikehogs + kills.ghosts;
+}
+
 // A rectangle in room pixels, from the room's top-left corner.
 std::string roomRect(Rectangle r) {
     char buf[96];
@@ -265,6 +271,11 @@ void printroom() {
         std::printf("%s %s %s %d\n", b.solid ? "solid" : "object", b.name.c_str(), roomRect(b.rec).c_str(),
                     b.slideDIR);
     }
+    // The companion the knight brought in, where the room entry set it down.
+    const struct { bool owned; const char* name; const xcompanion& c; } companions[] = {
+        {mods.carrot, "carrot", mrcarrot}, {mods.alien, "alien", mralien}, {mods.planty, "planty", mrplanty}};
+    for (const auto& k : companions)
+        if (k.owned) std::printf("companion %s %s\n", k.name, roomRect(k.c.rec).c_str());
     // What pays out coins when touched: gems and coin switches, with the coins they hold.
     for (const xblok& b : room.etc) {
         if (b.onoff && b.numCoins > 0)
@@ -353,6 +364,7 @@ std::string summaryLine() {
     return "summary frames=" + std::to_string(runFrame) + " level=" + std::to_string(levelnum) +
            " room=" + std::to_string(roomNum) + " hp=" + std::to_string(pl.hp) + " coins=" +
            std::to_string(pl.coins) + " time=" + clock + " knight=" + knight + " screen=" + shownscreen() +
+           " kills=" + std::to_string(killCount()) + " companionshots=" + std::to_string(companionShots) +
            " checksum=" + hex(statechecksum());
 }
 

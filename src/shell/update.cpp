@@ -83,6 +83,7 @@ void restartgame() {
     mods = xmod{};
     airstrikeT = 0;
     airstrikeOn = false;
+    companionShots = 0;
     fx.clear();
     plProj.clear();
     enProj.clear();

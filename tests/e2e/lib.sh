@@ -36,12 +36,14 @@
 #                           (its summary line)
 #   mw_play DEMO ARGS...    mw_run --play DEMO ARGS, and fails unless it ended with status 0
 #                           and a summary line. Add --shot FRAME:PATH for exact frames.
-#   mw_summary FIELD        a field of MW_SUMMARY: frames level room hp coins time checksum
+#   mw_summary FIELD        a field of MW_SUMMARY: frames level room hp coins time knight screen
+#                           kills (enemies killed) companionshots (volleys the companions fired) checksum
 #   mw_expect_fail WHAT STATUS ARGS...   runs the game, fails unless it exits with STATUS and
 #                           one error line on standard error; sets MW_ERR
 #   To plan a walk, list the start room with --print-room (knight, door, block, moving, spikes,
 #   solid NAME, object NAME lines with boxes in room pixels; room objects end with their throw
-#   direction; "coins NAME" lines repeat the gems and coin switches with the coins they hold)
+#   direction; "coins NAME" lines repeat the gems and coin switches with the coins they hold;
+#   "companion NAME" gives the owned companion's box where the room entry set it down)
 #   and check lanes with mw_room_clear; mw_screen_box turns a room box into a crop.
 #
 # ---- The real keyboard (keep to the one test that needs it) ------------------------------------
@@ -65,6 +67,7 @@ set -euo pipefail
 MW_ARTIFACTS="${MW_ARTIFACTS:-${TMPDIR:-/tmp}/mosswick-e2e}"
 mkdir -p "$MW_ARTIFACTS"
 MW_TMP="" MW_XVFB_PID="" MW_GAME_PID="" MW_WIN="" MW_LAST_SHOT="" MW_GAME_STATUS=""
+MW_WAY_SEED="" MW_WAY_SIDE="" MW_WAY_KEY=""
 
 mw_log() { echo "[e2e $(date +%T)] $*"; }
 mw_fail() { echo "FAIL: $*" >&2; [ -n "$MW_TMP" ] && [ -f "$MW_TMP/game.log" ] && tail -n 20 "$MW_TMP/game.log" >&2; exit 1; }
@@ -272,6 +275,32 @@ mw_room_clear() {
     $1 == "moving" { if (hit($2 - 64, $3 - 64, $4 + 128, $5 + 128)) bad = 1 }
     ($1 == "solid" || $1 == "object") && $2 !~ /^(skull|plant|mushroom)$/ { if (hit($3, $4, $5, $6)) bad = 1 }
     END { exit bad }' "$1"
+}
+
+# mw_door_way SEED...: finds the first of the seeds (in the order given) whose start room has a
+#   free straight way from the knight's place in the middle to a door gap, and sets MW_WAY_SEED,
+#   MW_WAY_SIDE (1 up, 2 right, 3 down, 4 left) and MW_WAY_KEY (the input that walks there); fails
+#   when none has. Call it directly, not in $(...): it runs the game.
+mw_door_way() {
+  local s d lane
+  for s in "$@"; do
+    mw_run --seed "$s" --skip-intro --frames 1 --size 640x360 --print-room
+    grep -E '^(object|solid|block|moving|spikes|knight|door) ' <<<"$MW_OUT" >"$MW_TMP/doorway.txt" || true
+    for d in 2 4 1 3; do
+      grep -qx "door $d" "$MW_TMP/doorway.txt" || continue
+      # The knight's box (24 x 36 around the room's middle) swept to the door gap on side d.
+      case $d in
+        1) lane="348 0 372 342" ;; 2) lane="372 342 720 378" ;; 3) lane="348 378 372 720" ;; 4) lane="0 342 348 378" ;;
+      esac
+      # shellcheck disable=SC2086  # four numbers
+      if mw_room_clear "$MW_TMP/doorway.txt" $lane; then
+        MW_WAY_SEED=$s MW_WAY_SIDE=$d
+        case $d in 1) MW_WAY_KEY=up ;; 2) MW_WAY_KEY=right ;; 3) MW_WAY_KEY=down ;; 4) MW_WAY_KEY=left ;; esac
+        return 0
+      fi
+    done
+  done
+  return 1
 }
 
 # mw_screen_box X Y W H: a box in room pixels as "WxH+X+Y" on the 640x360 screen of mw_demo's

@@ -7,26 +7,8 @@
 source "$(dirname "$0")/lib.sh"
 mw_prepare
 
-key_of() { case $1 in 1) echo up ;; 2) echo right ;; 3) echo down ;; 4) echo left ;; esac; }
-# The knight's box (24 x 36 around the room's middle) swept to the door gap on SIDE.
-lane_of() {
-  case $1 in
-    1) echo 348 0 372 342 ;; 2) echo 372 342 720 378 ;; 3) echo 348 378 372 720 ;; 4) echo 0 342 348 378 ;;
-  esac
-}
-seed="" side=""
-for s in 1 2 3 4 5 6 7 8; do
-  mw_run --seed "$s" --skip-intro --frames 1 --size 640x360 --print-room
-  grep -E '^(object|solid|block|moving|spikes|knight|door) ' <<<"$MW_OUT" >"$MW_TMP/room.txt" || true
-  for d in 2 4 1 3; do
-    grep -qx "door $d" "$MW_TMP/room.txt" || continue
-    # shellcheck disable=SC2046  # four numbers
-    mw_room_clear "$MW_TMP/room.txt" $(lane_of "$d") && { seed=$s side=$d; break; }
-  done
-  [ -z "$seed" ] || break
-done
-[ -n "$seed" ] || mw_fail "no start room in seeds 1 to 8 has a free straight way to a door"
-key=$(key_of "$side")
+mw_door_way 1 2 3 4 5 6 7 8 || mw_fail "no start room in seeds 1 to 8 has a free straight way to a door"
+seed=$MW_WAY_SEED side=$MW_WAY_SIDE key=$MW_WAY_KEY
 mw_log "seed $seed: a straight way out through side $side"
 
 # 10 frames right and 10 back, a second and a half of standing, then 110 frames to the door.

@@ -35,6 +35,13 @@ protected:
         ++frames;
     }
     Vector2 centre(const xcompanion& c) { return Vector2{c.rec.x + c.rec.width / 2, c.rec.y + c.rec.height / 2}; }
+    // Four blocks touching the square's sides: any step at all runs into one.
+    void boxIn(Rectangle box) {
+        level[0].innerBloks = {blok({box.x - 4, box.y - 8, box.width + 8, 8}),
+                               blok({box.x - 4, box.y + box.height, box.width + 8, 8}),
+                               blok({box.x - 8, box.y - 4, 8, box.height + 8}),
+                               blok({box.x + box.width, box.y - 4, 8, box.height + 8})};
+    }
     // Every solid thing a companion's own step must keep out of.
     bool overlapsSolid(Rectangle r) {
         for (const xblok& b : level[0].innerBloks)
@@ -68,7 +75,7 @@ TEST_F(Companions, StartAtTheScreenCentreWithTheirOwnClocksAndPictures) {
 }
 
 // A shot clock that reaches its last frame fires and starts again; one that was never set, or
-// is below zero, fires on its next frame instead of never.
+// is below zero, fires on its next frame instead of never. Each shot leaves from the companion.
 TEST_F(Companions, ShotClocksFireOnTheirLastFrameOrWhenAlreadyRunOut) {
     const struct {
         const char* what;
@@ -77,21 +84,27 @@ TEST_F(Companions, ShotClocksFireOnTheirLastFrameOrWhenAlreadyRunOut) {
         int32_t timer;
         int firesOnFrame;
         int32_t lo, hi;  // the clock's new range
+        const char* shot;
+        size_t shots;
     } cases[] = {
-        {"carrot", &mrcarrot, &mods.carrot, 3, 3, fps, 4 * fps},
-        {"carrot at 1", &mrcarrot, &mods.carrot, 1, 1, fps, 4 * fps},
-        {"carrot at 0", &mrcarrot, &mods.carrot, 0, 1, fps, 4 * fps},
-        {"carrot below 0", &mrcarrot, &mods.carrot, -7, 1, fps, 4 * fps},
-        {"alien", &mralien, &mods.alien, 4, 4, 3 * fps, 7 * fps},
-        {"alien at 0", &mralien, &mods.alien, 0, 1, 3 * fps, 7 * fps},
+        {"carrot", &mrcarrot, &mods.carrot, 3, 3, fps, 4 * fps, "mrcarrot", 2},
+        {"carrot at 1", &mrcarrot, &mods.carrot, 1, 1, fps, 4 * fps, "mrcarrot", 2},
+        {"carrot at 0", &mrcarrot, &mods.carrot, 0, 1, fps, 4 * fps, "mrcarrot", 2},
+        {"carrot below 0", &mrcarrot, &mods.carrot, -7, 1, fps, 4 * fps, "mrcarrot", 2},
+        {"alien", &mralien, &mods.alien, 4, 4, 3 * fps, 7 * fps, "mralien", 8},
+        {"alien at 0", &mralien, &mods.alien, 0, 1, 3 * fps, 7 * fps, "mralien", 8},
     };
     for (const auto& c : cases) {
         mods = xmod{};
         *c.owned = true;
+        plProj.clear();
         c.who->timer = c.timer;
         int fired = 0;
+        Vector2 from{};
         for (int f = 1; f <= 5 && fired == 0; ++f) {
             const int32_t before = c.who->timer;
+            from = centre(*c.who);
+            frames = 1;  // never a planty's or an animation's frame
             frame();
             if (c.who->timer > before) fired = f;
         }
@@ -99,6 +112,39 @@ TEST_F(Companions, ShotClocksFireOnTheirLastFrameOrWhenAlreadyRunOut) {
         EXPECT_GE(c.who->timer, c.lo) << c.what;
         EXPECT_LE(c.who->timer, c.hi) << c.what;
         EXPECT_EQ(c.who->timer % fps, 0) << c.what;
+        ASSERT_EQ(plProj.size(), c.shots) << c.what;
+        for (const xproj& p : plProj) {
+            EXPECT_EQ(p.name, c.shot) << c.what;
+            EXPECT_FLOAT_EQ(p.cnt.x, from.x) << c.what;
+            EXPECT_FLOAT_EQ(p.cnt.y, from.y) << c.what;
+        }
+    }
+}
+
+// The planty spits on every thirtieth frame whatever it is doing, toward the side it heads.
+TEST_F(Companions, ThePlantySpitsEveryThirtiethFrameEvenBoxedIn) {
+    mods.planty = true;
+    const Rectangle box{cnt.x, cnt.y, bsU3, bsU3};
+    mrplanty.rec = box;
+    boxIn(box);
+    frames = 1;
+    for (int f = 1; f <= 90; ++f) frame();
+    ASSERT_EQ(plProj.size(), 3u) << "frames 30, 60 and 90";
+    for (const xproj& p : plProj) {
+        EXPECT_EQ(p.name, "plantbull");
+        EXPECT_EQ(p.vely, 0);
+        EXPECT_NE(p.velx, 0);
+    }
+    const float headings[] = {0.5f, 0, -0.5f};
+    for (float vx : headings) {
+        plProj.clear();
+        level[0].innerBloks.clear();
+        mrplanty.velx = vx;
+        mrplanty.vely = 0;
+        frames = 120;
+        frame();
+        ASSERT_EQ(plProj.size(), 1u);
+        EXPECT_EQ(plProj[0].velx > 0, vx > 0) << "heading " << vx << ": right only when heading right";
     }
 }
 
@@ -132,8 +178,7 @@ TEST_F(Companions, BoxedInOnAllSidesItTurnsEveryFrameAndStays) {
     mods.carrot = true;
     const Rectangle box{cnt.x, cnt.y, bsU3, bsU3};
     mrcarrot.rec = box;
-    level[0].innerBloks = {blok({box.x - 4, box.y - 8, bsU3 + 8, 8}), blok({box.x - 4, box.y + bsU3, bsU3 + 8, 8}),
-                           blok({box.x - 8, box.y - 4, 8, bsU3 + 8}), blok({box.x + bsU3, box.y - 4, 8, bsU3 + 8})};
+    boxIn(box);
     for (int f = 0; f < 30; ++f) {
         const float vx = mrcarrot.velx;
         frame();

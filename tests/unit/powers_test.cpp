@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "enemies/enemies.h"
 #include "knightroom.h"
 
 using namespace mw;
@@ -29,6 +30,8 @@ protected:
         floodRec = Rectangle{0, scrHF32 + bsU, scrWF32, scrHF32};
         marioon = false;
         levelnum = 1;
+        kills = xkills{};
+        fx.clear();
         mods = xmod{};
         level.clear();
     }
@@ -112,6 +115,8 @@ TEST_F(Powers, TheBoltFollowsItsEnemiesAndStrikesEveryOneOnce) {
     addEnemy(spot(1).x, spot(1).y, 1).hppause = 10;  // flashing from a sword hit: struck all the same
     addEnemy(levRecInner.x, levRecInner.y, 2);          // left out of the bolt, not out of the strike
     addEnemy(spot(2).x, spot(2).y, 4).off = true;       // already dead: not struck again
+    kills = xkills{};
+    fx.clear();
     makeChainLightning();
     ASSERT_TRUE(chainLightOn);
 
@@ -133,6 +138,8 @@ TEST_F(Powers, TheBoltFollowsItsEnemiesAndStrikesEveryOneOnce) {
         EXPECT_EQ(enemies()[i].off, after[i].off) << "enemy " << i;
         EXPECT_EQ(enemies()[i].hppause, after[i].hppause) << "enemy " << i;
     }
+    EXPECT_EQ(kills.slimes, 1) << "one kill, counted once";
+    EXPECT_EQ(fx.size(), 1u) << "and burst once";
 }
 
 // ---- Air strike ----
