@@ -230,13 +230,13 @@ void moveboss() {
     else b.direc = b.velY > 0 ? 3 : 1;
 }
 
-void defeatboss(bool byFireTrail) {
+void defeatboss(bool byFireTrail, int32_t showT) {
     if (!haveBoss()) return;
     xboss& b = bosses[static_cast<std::size_t>(bossnum)];
     b.off = true;
     makeFX(fxBossDeath, b.cnt);
-    // The same screen for every kill, so a second win in one sitting shows as long as the first.
-    openEndGame(winScreenT, byFireTrail ? fireTrailWinLockT : 0);
+    // The same screen for every kill of its kind, so a second win in one sitting shows as long as the first.
+    openEndGame(showT, byFireTrail ? fireTrailWinLockT : 0);
 }
 
 }  // namespace mw

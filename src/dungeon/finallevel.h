@@ -30,7 +30,8 @@ Rectangle bossStartRec();
 // The part of the boss that can be hit, from its drawn square.
 Rectangle bossCrec(Rectangle rec);
 // The boss falls: its burst, and the first time in a run the win screen with the time recorded.
-// Every kill goes through here, whatever made it; a fire-trail kill also locks the keys a while.
-void defeatboss(bool byFireTrail = false);
+// Every kill goes through here, whatever made it; a fire-trail kill also locks the keys a while,
+// and a shot's kill shows the win screen for showT frames, a little shorter than the others.
+void defeatboss(bool byFireTrail = false, int32_t showT = winScreenT);
 
 }  // namespace mw

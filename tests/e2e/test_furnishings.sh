@@ -27,7 +27,8 @@ while read -r kind name x y w h _; do
     still=$((still + 1))
   if [ "$name" = plant ]; then
     plants=$((plants + 1))
-    n=$(convert "$MW_TMP/a.png" -fx 'g - max(r, b) > 0.12 ? 1 : 0' -format '%[fx:int(mean * w * h)]' info:)
+    # Green by hue, not by brightness: a plant in a dim corner of the room is dark green.
+    n=$(convert "$MW_TMP/a.png" -fx 'g > 0.08 && g > 2 * max(r, b) ? 1 : 0' -format '%[fx:int(mean * w * h)]' info:)
     [ "$n" -ge 3 ] && green=$((green + 1))
   fi
 done <"$MW_TMP/room2.txt"
