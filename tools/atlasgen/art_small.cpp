@@ -224,16 +224,29 @@ void floorSwitch(Canvas& c, bool on) {  // tinted sky blue
     finish(c, true);
 }
 
+// A treasure chest: a rounded lid over a planked body, two iron bands and a lock plate with its
+// keyhole. Opening, the lid lifts and tips back over the dark inside, where something glints.
 void chestFrame(Canvas& c, int f) {  // tinted orange; closed, opening, open
-    int lid = f == 0 ? 0 : (f == 1 ? 3 : 6);
-    c.rect(1, 7, 15, 9, ng(2));
-    c.hline(1, 15, 10, ng(1));
-    c.vline(4, 7, 15, ng(3)), c.vline(12, 7, 15, ng(3));
-    if (f > 0) c.rect(2, 7, 13, 2, ng(0));
-    c.rect(1, 7 - 5 - lid / 2, 15, 5 - (lid > 3 ? 2 : 0), ng(3));
-    c.hline(1, 15, 7 - 5 - lid / 2, ng(4));
-    if (f == 0) c.rect(7, 8, 3, 3, ng(4));
-    if (f == 2) c.set(7, 7, ng(4)), c.set(9, 7, ng(4)), c.set(8, 6, ng(4));
+    const int lidTop[3] = {3, 2, 1}, lidRows[3] = {5, 3, 2};
+    const int top = lidTop[f], bottom = top + lidRows[f] - 1;
+    c.rect(2, 8, 13, 7, ng(2));
+    c.hline(2, 14, 8, ng(0));
+    c.hline(2, 14, 11, ng(1));
+    if (f > 0) {
+        c.rect(2, bottom + 1, 13, 8 - bottom - 1, grey(64));  // the inside, in shadow
+        c.set(6, 7, ng(4)), c.set(10, 7, ng(4)), c.set(8, 6, ng(4));
+    }
+    c.rect(2, top + 1, 13, lidRows[f] - 1, ng(3));
+    c.hline(3, 13, top, ng(3));
+    c.hline(3, 13, top + 1, ng(4));
+    for (int x : {4, 12}) {  // the iron bands, riveted
+        c.vline(x, top, bottom, ng(0)), c.vline(x, 8, 14, ng(0));
+        c.set(x, 9, ng(4)), c.set(x, 13, ng(4));
+    }
+    if (f == 0) {  // the lock
+        c.rect(7, 7, 3, 3, ng(4));
+        c.set(8, 8, pal::ink), c.set(8, 9, ng(1));
+    }
     finish(c, true);
 }
 
