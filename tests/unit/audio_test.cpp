@@ -324,19 +324,18 @@ TEST_F(AudioDevice, StartMusicSwitchesToTheChosenTrackAndLoopsIt) {
 TEST_F(AudioDevice, EndScreenSoundPlaysOnceWhenTheScreenOpens) {
     mw::volume = 0.5f;
     mw::upvolume();
-    auto frameHears = [](int frame) {
-        waitUntil([] { return !IsSoundPlaying(mw::sfx[19]); }, 5.0);
-        settle();
-        heardPeak = 0;
+    // Whether the end screen's call on this frame starts its sound. Starting and stopping a sound
+    // take effect at once, so this does not wait on the mixer and holds under any load.
+    auto frameStarts = [](int frame) {
+        StopSound(mw::sfx[19]);
         mw::frames = frame;
         mw::upendsound();
-        settle();
-        return heardPeak.load() > 0.01f;
+        return IsSoundPlaying(mw::sfx[19]);
     };
-    EXPECT_TRUE(frameHears(1000)) << "the screen opens";
-    EXPECT_FALSE(frameHears(1001)) << "still shown: no restart";
-    EXPECT_FALSE(frameHears(1002));
-    EXPECT_TRUE(frameHears(1500)) << "shown again after a while";
+    EXPECT_TRUE(frameStarts(1000)) << "the screen opens";
+    EXPECT_FALSE(frameStarts(1001)) << "still shown: no restart";
+    EXPECT_FALSE(frameStarts(1002));
+    EXPECT_TRUE(frameStarts(1500)) << "shown again after a while";
 }
 
 }  // namespace
