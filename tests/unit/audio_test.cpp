@@ -162,11 +162,32 @@ TEST(AudioNoDevice, EverythingRunsWithoutADevice) {
 std::atomic<float> heardPeak{0.f};
 std::atomic<long> heardChunks{0};
 
-void listen(void* buffer, unsigned int frames) {
+float peakOf(const void* buffer, unsigned int frames) {
     const float* f = static_cast<const float*>(buffer);
-    float p = heardPeak.load();
+    float p = 0;
     for (unsigned i = 0; i < frames * 2; ++i) p = std::max(p, std::fabs(f[i]));
-    heardPeak.store(p);
+    return p;
+}
+
+// The music before the mixer scales it, and the gain the mix gave it. Both taps run on the mixer
+// thread within one mixing pass, so the gain compares the same stretch of the track however the
+// threads are scheduled.
+std::atomic<float> musicPeakThisPass{0.f};
+std::atomic<float> musicGain{0.f};
+std::atomic<long> musicGainPasses{0};
+
+void tapMusic(void* buffer, unsigned int frames) {
+    musicPeakThisPass.store(std::max(musicPeakThisPass.load(), peakOf(buffer, frames)));
+}
+
+void listen(void* buffer, unsigned int frames) {
+    const float p = peakOf(buffer, frames);
+    heardPeak.store(std::max(heardPeak.load(), p));
+    const float before = musicPeakThisPass.exchange(0.f);
+    if (before > 0.05f) {  // loud enough that the ratio is not noise
+        musicGain.store(p / before);
+        musicGainPasses.fetch_add(1);
+    }
     heardChunks.fetch_add(1);
 }
 
@@ -236,17 +257,18 @@ protected:
         settle();
         return heardPeak.load();
     }
-    // The loudest sample heard during the first three seconds of the current track.
-    static float heardOfMusicStart() {
-        settle();
-        heardPeak = 0;
+    // The gain the mix gives the current track, measured over a few mixing passes while it plays.
+    static float gainOfMusic() {
         mw::startmusic();
-        waitUntil([] {
+        AttachAudioStreamProcessor(mw::music.stream, tapMusic);
+        const long start = musicGainPasses.load();
+        waitUntil([&] {
             mw::upaudio();
-            return GetMusicTimePlayed(mw::music) >= 3.0f;
-        }, 20.0);
+            return musicGainPasses.load() >= start + 5;
+        }, 60.0);
+        DetachAudioStreamProcessor(mw::music.stream, tapMusic);
         StopMusicStream(mw::music);
-        return heardPeak.load();
+        return musicGainPasses.load() >= start + 5 ? musicGain.load() : 0.f;
     }
 };
 
@@ -289,12 +311,12 @@ TEST_F(AudioDevice, MusicIsHeardAtVolume) {
     mw::bgMusicNum = 0;
     mw::volume = 0.2f;
     mw::upvolume();
-    float quiet = heardOfMusicStart();
+    float quiet = gainOfMusic();
     mw::volume = 0.6f;
     mw::upvolume();
-    float loud = heardOfMusicStart();
+    float loud = gainOfMusic();
     ASSERT_GT(quiet, 0.01f) << "the music was not heard";
-    EXPECT_NEAR(loud / quiet, 3.0, 0.3);
+    EXPECT_NEAR(loud / quiet, 3.0, 0.05);
 }
 
 TEST_F(AudioDevice, StartMusicSwitchesToTheChosenTrackAndLoopsIt) {
