@@ -100,25 +100,27 @@ mw_log "installed game: version $VERSION, its own files found, state in $OWN"
 # suggested (it plays on without sound).
 deps=$(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/ //g')
 all=$(printf '%s\n%s\n%s' "$deps" "$(field Recommends)" "$(field Suggests)" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/ //g')
-owner() { # owner SONAME: the Debian package of the library the loader finds for it
-  local path pkg
-  path=$(ldconfig -p | awk -v s="$1" '$1 == s { print $NF; exit }')
-  [ -n "$path" ] || return 0
-  pkg=$(dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null) ||
-    mw_fail "no package owns $path"
-  sed -E 's/:.*//' <<<"$pkg" | head -n1
-}
+# Each library the game loaded by name, with how it came and where the loader finds it; then the
+# packages owning those files, asked of dpkg at once (it may know a file under /lib or /usr/lib).
+ldconfig -p >"$MW_TMP/ldcache"
+cat "$MW_TMP"/ld.* | sed -nE "s@.*file=([^ ]+) \[0\];  (needed|dynamically loaded) by $ROOT/usr/bin/mosswick.*@\1 \2@p" |
+  sort -u | while read -r soname how; do
+    path=$(awk -v s="$soname" '$1 == s { print $NF; exit }' "$MW_TMP/ldcache")
+    [ -z "$path" ] || echo "$soname ${how%% *} ${path#/usr}"
+  done >"$MW_TMP/loaded"
+dpkg -S $(awk '{ print $3; print "/usr" $3 }' "$MW_TMP/loaded") 2>/dev/null |
+  sed -E 's@^([^:]+)(:[^:]*)?: /(usr/)?@\1 /@' >"$MW_TMP/owners" || true
 checked=0
-while read -r soname how; do
-  pkg=$(owner "$soname")
-  [ -n "$pkg" ] || continue
+while read -r soname how path; do
+  pkg=$(awk -v p="$path" '$2 == p { print $1; exit }' "$MW_TMP/owners")
+  [ -n "$pkg" ] || mw_fail "no package owns $path"
   checked=$((checked + 1))
   if [ "$how" = needed ]; then
     grep -qx "$pkg" <<<"$deps" || mw_fail "the game links $soname from $pkg, which Depends does not name"
   else
     grep -qx "$pkg" <<<"$all" || mw_fail "the game opens $soname from $pkg, which the package does not name"
   fi
-done < <(cat "$MW_TMP"/ld.* | sed -nE "s@.*file=([^ ]+) \[0\];  (needed|dynamically loaded) by $ROOT/usr/bin/mosswick.*@\1 \2@p" | sort -u)
+done <"$MW_TMP/loaded"
 [ "$checked" -ge 5 ] || mw_fail "only $checked libraries of the game were seen loading"
 mw_log "$checked libraries the game loads are named by the package"
 
