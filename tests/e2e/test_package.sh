@@ -102,7 +102,7 @@ deps=$(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/ //g')
 all=$(printf '%s\n%s\n%s' "$deps" "$(field Recommends)" "$(field Suggests)" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/ //g')
 # Each library the game loaded by name, with how it came and where the loader finds it; then the
 # packages owning those files, asked of dpkg at once (it may know a file under /lib or /usr/lib).
-ldconfig -p >"$MW_TMP/ldcache"
+"$(command -v ldconfig || echo /sbin/ldconfig)" -p >"$MW_TMP/ldcache"  # not on a user's PATH
 cat "$MW_TMP"/ld.* | sed -nE "s@.*file=([^ ]+) \[0\];  (needed|dynamically loaded) by $ROOT/usr/bin/mosswick.*@\1 \2@p" |
   sort -u | while read -r soname how; do
     path=$(awk -v s="$soname" '$1 == s { print $NF; exit }' "$MW_TMP/ldcache")
