@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/items.h"
+#include "shell/version.h"
 
 namespace mw {
 
@@ -125,6 +126,11 @@ bool setHelp(const std::string&, std::string&) {
     return true;
 }
 
+bool setVersion(const std::string&, std::string&) {
+    runopts.version = true;
+    return true;
+}
+
 struct xoption {
     const char* name;
     const char* value;  // what the option takes, as the help shows it; nullptr for a switch
@@ -148,6 +154,7 @@ const xoption options[] = {
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
+    {"--version", nullptr, "print the game's version", setVersion},
     {"--help", nullptr, "list the options", setHelp},
 };
 
@@ -206,6 +213,10 @@ int readcommandline(int argc, const char* const* argv) {
     if (const std::string c = conflict(); !c.empty()) return malformed(c);
     if (runopts.help) {
         std::fputs(optionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (runopts.version) {
+        std::printf("mosswick %s\n", gameVersion);
         return 0;
     }
     return -1;
