@@ -2,6 +2,7 @@
 // confirmations (restart, reset times, exit). The best-times list also follows a death.
 #include <cmath>
 
+#include "atlas/atlas.h"
 #include "persist/persist.h"
 #include "screens/screens.h"
 #include "shell/input.h"
@@ -60,7 +61,7 @@ void drawTextPage(const char* title, const char* const (&lines)[N], int gapBefor
     int y = titleY() + txU7;
     for (int i = 0; i < static_cast<int>(N); ++i) {
         if (i == gapBefore) y += step;
-        DrawText(lines[i], x, y, txtSize, WHITE);
+        drawText(lines[i], x, y, txtSize, WHITE);
         y += step;
     }
 }
@@ -71,8 +72,8 @@ void drawAnswer(Rectangle box, const char* letter, bool selected, Color fill) {
     DrawRectangleLinesEx(box, 1, WHITE);
     const int x = static_cast<int>(box.x) + (static_cast<int>(box.width) - MeasureText(letter, txU3)) / 2;
     const int y = static_cast<int>(box.y);
-    DrawText(letter, x - 2, y + 4, txU3, BLACK);
-    DrawText(letter, x, y + 2, txU3, WHITE);
+    drawText(letter, x - 2, y + 4, txU3, BLACK);
+    drawText(letter, x, y + 2, txU3, WHITE);
 }
 
 enum class Answer { None, Yes, No };
