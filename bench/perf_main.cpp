@@ -7,8 +7,7 @@
 //   mwperf allocs [--smoke] [--where]   heap allocations per steady frame; fails above 0
 //                                       (frames that bring a new object, text or room are counted apart)
 //   mwperf levels [--seeds N] [--level N]  the slowest seed to build each level (default 1000)
-// --size WxH draws at that size (default 1920x1080, and 640x360 with --smoke); --raylib-font
-// draws text from raylib's font texture instead of the atlas, to show what that costs.
+// --size WxH draws at that size (default 1920x1080, and 640x360 with --smoke).
 // Run it in the game's run folder (it reads the atlas and shaders from there).
 #include <algorithm>
 #include <atomic>
@@ -110,7 +109,7 @@ struct Timing {
 };
 
 int frameRatios(bool smoke) {
-    const Timing t = smoke ? Timing{2, 2, 1} : Timing{60, 20, 5};
+    const Timing t = smoke ? Timing{2, 2, 1} : Timing{30, 10, 5};
     floorpic::Floor f = floorpic::openFloor(GetScreenWidth(), GetScreenHeight());
     std::printf("%-15s %-10s %8s %9s %9s %6s %6s %s\n", "scene", "pipeline", "sprites", "game_ms", "floor_ms",
                 "ratio", "goal", "");
@@ -250,7 +249,8 @@ int main(int argc, char** argv) {
     const bool smoke = has(argc, argv, "--smoke");
     if (what == "levels") return slowestLevels(number(argc, argv, "--seeds", smoke ? 20 : 1000), number(argc, argv, "--level", 0));
     if (what != "frames" && what != "drawcalls" && what != "allocs") {
-        std::fprintf(stderr, "usage: mwperf frames|drawcalls|allocs|levels [--smoke] [--max N] [--where] [--seeds N] [--level N] [--size WxH] [--raylib-font]\n");
+        std::fprintf(stderr, "usage: mwperf frames|drawcalls|allocs|levels [--smoke] [--max N] [--where] "
+                             "[--seeds N] [--level N] [--size WxH]\n");
         return 2;
     }
     // The smoke runs draw small: draw calls and allocations do not depend on the screen's size,
@@ -265,8 +265,6 @@ int main(int argc, char** argv) {
     glcount::install();
     std::printf("renderer: %s, %dx%d\n", glcount::renderer(), width, height);
     showWhere = has(argc, argv, "--where");
-    // To see what the atlas font saves: text from raylib's own font texture, as DrawText draws it.
-    if (has(argc, argv, "--raylib-font")) mw::atlasFont = GetFontDefault();
     if (what == "frames") return frameRatios(smoke);
     if (what == "drawcalls") return drawCalls(smoke, number(argc, argv, "--max", 20));
     return allocationsPerFrame(smoke);

@@ -65,46 +65,4 @@ void makeimgs() {
 
 void setShapesFromAtlas() { SetShapesTexture(imgs, atlascat::whiteRegion); }
 
-bool copyFontIntoAtlas(Image& picture) {
-    const Font font = GetFontDefault();
-    const Rectangle place = atlascat::fontRegion;
-    if (font.texture.width > place.width || font.texture.height > place.height) return false;
-    Image glyphs = LoadImageFromTexture(font.texture);
-    if (!IsImageValid(glyphs)) return false;
-    // Pixel for pixel, not blended: the glyphs must come out exactly as raylib's own texture.
-    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    ImageFormat(&glyphs, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    for (int y = 0; y < glyphs.height; ++y) {
-        for (int x = 0; x < glyphs.width; ++x) {
-            ImageDrawPixel(&picture, static_cast<int>(place.x) + x, static_cast<int>(place.y) + y,
-                           GetImageColor(glyphs, x, y));
-        }
-    }
-    UnloadImage(glyphs);
-    return true;
-}
-
-void makeAtlasFont() {
-    atlasFont = GetFontDefault();
-    atlasGlyphs.assign(atlasFont.recs, atlasFont.recs + atlasFont.glyphCount);
-    for (Rectangle& glyph : atlasGlyphs) {
-        glyph.x += atlascat::fontRegion.x;
-        glyph.y += atlascat::fontRegion.y;
-    }
-    atlasFont.recs = atlasGlyphs.data();
-    atlasFont.texture = imgs;
-}
-
-void drawText(const char* text, int x, int y, int size, Color colour) {
-    // As DrawText does it: never below the font's own 10 pixels, a pixel of spacing per 10.
-    constexpr int baseSize = 10;
-    if (atlasFont.texture.id == 0 || atlasFont.texture.id != imgs.id) {
-        DrawText(text, x, y, size, colour);  // the glyphs are not in this atlas texture
-        return;
-    }
-    if (size < baseSize) size = baseSize;
-    DrawTextEx(atlasFont, text, Vector2{static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(size),
-               static_cast<float>(size / baseSize), colour);
-}
-
 }  // namespace mw

@@ -30,11 +30,6 @@ inline std::vector<Rectangle> alien;       // 12 alien companion frames, row by 
 inline Rectangle coin{1120, 250, 16, 16};      // HUD coin, steps through five frames
 inline Rectangle floodImg{900, 82, 16, 16};    // the flood's wave frame
 
-// raylib's default font with its glyphs in the atlas (fontRegion); text drawn with it stays in the
-// sprites' batch. Until copyFontIntoAtlas has run it is raylib's own default font.
-inline Font atlasFont{};
-inline std::vector<Rectangle> atlasGlyphs;  // the glyphs' places in the atlas, which atlasFont reads
-
 // Animation strips.
 inline xanim rabbit1, fireballPlayer, burn, plantBull, spikes, spring, posiongas, mushBull, blades, spear,
     firetrailanim, orbitalanim, floodanim, fishR, fishL, airstrikeanim, boss1anim, boss2anim;
@@ -44,12 +39,5 @@ inline xanim rabbit1, fireballPlayer, burn, plantBull, spikes, spring, posiongas
 void makeimgs();
 // Points raylib's shape drawing at a white atlas region so shapes and sprites batch together.
 void setShapesFromAtlas();
-// Copies raylib's default font glyphs into fontRegion of the atlas picture, before the picture is
-// made into the texture; false (and the picture untouched) when they do not fit.
-bool copyFontIntoAtlas(Image& picture);
-// After the atlas texture is made: atlasFont reads its glyphs from there.
-void makeAtlasFont();
-// DrawText's picture, drawn from the atlas: the same glyphs, size and spacing.
-void drawText(const char* text, int x, int y, int size, Color colour);
 
 }  // namespace mw

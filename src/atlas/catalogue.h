@@ -195,11 +195,6 @@ inline constexpr Rectangle coinStart{1120, 250, 16, 16};
 // A plain white square: raylib's shapes are drawn from it so they batch with the sprites.
 inline constexpr Rectangle whiteRegion{1150, 150, 8, 8};
 
-// Left empty by the generator, with a clear border round it: at start the game copies raylib's
-// own font glyphs (a 128-pixel square picture) in here, so text is drawn from the atlas too and
-// batches with the sprites instead of switching to the font's texture and back.
-inline constexpr Rectangle fontRegion{1008, 1608, 128, 128};
-
 // ---- Everything at once ------------------------------------------------------------------------
 
 // One place the game reads: a group name (what it shows), an index within the group and the

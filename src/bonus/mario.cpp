@@ -173,7 +173,7 @@ void marioEnd() {
 
 void drawUpMario() {
     const std::string left = std::to_string(marioT);
-    drawText(left.c_str(), static_cast<int>(marioScreenRec.x) + bsUi32, static_cast<int>(marioScreenRec.y) + bsUi32,
+    DrawText(left.c_str(), static_cast<int>(marioScreenRec.x) + bsUi32, static_cast<int>(marioScreenRec.y) + bsUi32,
              txtSize, WHITE);
     marioT -= 1;
     marioKeys(input);

@@ -62,8 +62,8 @@ void drawUpExit(const xblok& exitBlok) {
     const char* label = "exit";
     int x = static_cast<int>(exitBlok.rec.x + exitBlok.rec.width / 2) - MeasureText(label, 20) / 2;
     int y = static_cast<int>(exitBlok.rec.y);
-    drawText(label, x - 3, y - 14, 20, BLACK);
-    drawText(label, x + 1, y - 18, 20, ranCol());
+    DrawText(label, x - 3, y - 14, 20, BLACK);
+    DrawText(label, x + 1, y - 18, 20, ranCol());
     if (CheckCollisionRecs(exitBlok.rec, pl.crec)) {
         playsfx(15);
         exited = true;

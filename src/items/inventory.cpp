@@ -20,12 +20,12 @@ void drawCount(int count, float cornerX, float cornerY) {
     const std::string n = std::to_string(count);
     const int x = static_cast<int>(cornerX) - txU / 2;
     const int y = static_cast<int>(cornerY) - txU / 2;
-    drawText(n.c_str(), x - 2, y - 2, txU, BLACK);
-    drawText(n.c_str(), x, y, txU, WHITE);
+    DrawText(n.c_str(), x - 2, y - 2, txU, BLACK);
+    DrawText(n.c_str(), x, y, txU, WHITE);
 }
 
 void drawCentred(const char* text, int y, int size) {
-    drawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, WHITE);
+    DrawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, WHITE);
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ void drawInvenDetail() {
     for (const xblok& entry : inven) {
         const std::string line = entry.name + " - " + entry.desc;
         const int tx = static_cast<int>(cnt.x) - MeasureText(line.c_str(), txU) / 2;
-        drawText(line.c_str(), tx - 1, e + 1, txU, BLACK);
-        drawText(line.c_str(), tx, e, txU, WHITE);
+        DrawText(line.c_str(), tx - 1, e + 1, txU, BLACK);
+        DrawText(line.c_str(), tx, e, txU, WHITE);
         const float iconX = static_cast<float>(tx) - bsU * 1.5f;
         DrawTexturePro(imgs, entry.img, Rectangle{iconX, d, bsU, bsU}, ori, 0, entry.color);
         if (entry.numof > 1) drawCount(entry.numof, iconX + bsU, d + bsU);

@@ -157,10 +157,10 @@ void drawOffer(int k) {
         DrawTexturePro(imgs, coin, Rectangle{b.x + box + bsU, b.y + bsU, box / 2, box / 2}, ori, 0, WHITE);
         const std::string price = "x" + std::to_string(o.shopprice);
         const int px = static_cast<int>(b.x + box + bsU + box / 4) - MeasureText(price.c_str(), txtSize) / 2;
-        drawText(price.c_str(), px, static_cast<int>(b.y + bsU + box / 2) + bsUi32 / 3, txtSize, WHITE);
+        DrawText(price.c_str(), px, static_cast<int>(b.y + bsU + box / 2) + bsUi32 / 3, txtSize, WHITE);
     }
     const int nx = static_cast<int>(b.x + box / 2) - MeasureText(o.name.c_str(), txtSize) / 2;
-    drawText(o.name.c_str(), nx, static_cast<int>(b.y + box) + bsUi32 / 4, txtSize, WHITE);
+    DrawText(o.name.c_str(), nx, static_cast<int>(b.y + box) + bsUi32 / 4, txtSize, WHITE);
 }
 
 void drawPurse(float y2) {
@@ -172,7 +172,7 @@ void drawPurse(float y2) {
     }
     DrawTexturePro(imgs, coin, Rectangle{cnt.x - box, rowY, box, box}, ori, 0, WHITE);
     const std::string coins = "x" + std::to_string(pl.coins);
-    drawText(coins.c_str(), static_cast<int>(cnt.x), static_cast<int>(rowY + box / 4), 2 * txtSize, WHITE);
+    DrawText(coins.c_str(), static_cast<int>(cnt.x), static_cast<int>(rowY + box / 4), 2 * txtSize, WHITE);
     // The coin turns through its five frames, one every sixth frame.
     if (frames % 6 == 0) {
         coin.x += 16;
@@ -189,8 +189,8 @@ void drawExitEntry(float y2) {
     if (shopnum == shopExitEntry) DrawRectangleRec(b, ranRed());
     else DrawRectangleLinesEx(b, 2, ranCol());
     const int tx = static_cast<int>(cnt.x) - w / 2;
-    drawText("exit", tx - 2, ty + 2, size, BLACK);
-    drawText("exit", tx, ty, size, WHITE);
+    DrawText("exit", tx - 2, ty + 2, size, BLACK);
+    DrawText("exit", tx, ty, size, WHITE);
 }
 
 // The world area the camera shows, so the black covers the view at any zoom.

@@ -53,7 +53,7 @@ void drawHitMark(Vector2 c) {
         const char* txt = "revived";
         int x = static_cast<int>(c.x) - MeasureText(txt, txU2) / 2;
         int y = static_cast<int>(pl.rec.y - reviveY - static_cast<float>(txU2));
-        drawText(txt, x, y, txU2, Fade(WHITE, reviveF));
+        DrawText(txt, x, y, txU2, Fade(WHITE, reviveF));
         reviveY += 2;
         reviveF -= 0.05f;
         return;
@@ -148,7 +148,7 @@ void drawPlayerInfo() {
     const float x0 = levX + levW + bsU / 2;
     const float icon = 1.5f * bsU;
 
-    drawText(clockText(mins, secs).c_str(), static_cast<int>(levRec.x + levRec.width + bsU / 2),
+    DrawText(clockText(mins, secs).c_str(), static_cast<int>(levRec.x + levRec.width + bsU / 2),
              static_cast<int>(levY + bsU / 4), txU3, WHITE);
 
     const float heartsTop = levY + bsU2 + bsU / 2;
@@ -173,14 +173,14 @@ void drawPlayerInfo() {
         if (coin.x >= atlascat::coinStart.x + 16 * 5) coin.x = atlascat::coinStart.x;
     }
     const int textX = static_cast<int>(x0 + bsU2) + bsUi32 / 2;
-    drawText("x ", textX, static_cast<int>(coinY), txU3, WHITE);
-    drawText(std::to_string(pl.coins).c_str(), textX + MeasureText("x ", txU3), static_cast<int>(coinY) + 2, txU3,
+    DrawText("x ", textX, static_cast<int>(coinY), txU3, WHITE);
+    DrawText(std::to_string(pl.coins).c_str(), textX + MeasureText("x ", txU3), static_cast<int>(coinY) + 2, txU3,
              WHITE);
 
     for (xtxt& t : txtSoldlist) {
         if (!t.onoff) continue;
-        drawText(t.txt.c_str(), t.x, t.y, txU2, Fade(t.col, t.fade));
-        drawText(t.txt2.c_str(), t.x, t.y + txU2, txU2, Fade(t.col, t.fade));
+        DrawText(t.txt.c_str(), t.x, t.y, txU2, Fade(t.col, t.fade));
+        DrawText(t.txt2.c_str(), t.x, t.y + txU2, txU2, Fade(t.col, t.fade));
         ageTxt(t, sideTxtLife);
     }
     sweepOnoff(txtSoldlist);

@@ -2,7 +2,6 @@
 // confirmations (restart, reset times, exit). The best-times list also follows a death.
 #include <cmath>
 
-#include "atlas/atlas.h"
 #include "persist/persist.h"
 #include "screens/screens.h"
 #include "shell/input.h"
@@ -61,7 +60,7 @@ void drawTextPage(const char* title, const char* const (&lines)[N], int gapBefor
     int y = titleY() + txU7;
     for (int i = 0; i < static_cast<int>(N); ++i) {
         if (i == gapBefore) y += step;
-        drawText(lines[i], x, y, txtSize, WHITE);
+        DrawText(lines[i], x, y, txtSize, WHITE);
         y += step;
     }
 }
@@ -72,8 +71,8 @@ void drawAnswer(Rectangle box, const char* letter, bool selected, Color fill) {
     DrawRectangleLinesEx(box, 1, WHITE);
     const int x = static_cast<int>(box.x) + (static_cast<int>(box.width) - MeasureText(letter, txU3)) / 2;
     const int y = static_cast<int>(box.y);
-    drawText(letter, x - 2, y + 4, txU3, BLACK);
-    drawText(letter, x, y + 2, txU3, WHITE);
+    DrawText(letter, x - 2, y + 4, txU3, BLACK);
+    DrawText(letter, x, y + 2, txU3, WHITE);
 }
 
 enum class Answer { None, Yes, No };

@@ -2,7 +2,6 @@
 // restart, see the best times, read help and credits, reset the times and quit.
 #include <cmath>
 
-#include "atlas/atlas.h"
 #include "audio/audio.h"
 #include "persist/persist.h"
 #include "screens/screens.h"
@@ -106,7 +105,7 @@ void drawEntries(int top) {
     const int boxX = labelX + static_cast<int>(levW / 3) - 2 * txtSize;
     for (int num = 0; num < entryCount; ++num) {
         const int y = entryY(top, num);
-        drawText(labels[num], labelX, y, txtSize, WHITE);
+        DrawText(labels[num], labelX, y, txtSize, WHITE);
         if (const bool* flag = flagOf(num)) {
             if (onoff(boxX, y, *flag, txtSize) != *flag) activateOption(num);
         } else if (num == entryTrack) {
@@ -223,7 +222,7 @@ float updownswitch(int32_t x, int32_t y, int kind, int32_t size, float value) {
     DrawRectangleLinesEx(box, 1, WHITE);
     const long shown = kind == 1 ? std::lround(value * volumeSteps) : std::lround(value);
     const std::string text = std::to_string(shown);
-    drawText(text.c_str(), x + (size * 3 - MeasureText(text.c_str(), txtSize)) / 2, y + 1, txtSize, WHITE);
+    DrawText(text.c_str(), x + (size * 3 - MeasureText(text.c_str(), txtSize)) / 2, y + 1, txtSize, WHITE);
     return value;
 }
 

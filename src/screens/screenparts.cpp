@@ -1,7 +1,6 @@
 // Pieces every screen shares: the black page, centred and shadowed text, time format, confirm keys.
 #include <cstdio>
 
-#include "atlas/atlas.h"
 #include "screens/screens.h"
 #include "shell/input.h"
 
@@ -43,13 +42,13 @@ bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > 
 void blackFill() { DrawRectangle(0, 0, scrW32, scrH32, BLACK); }
 
 void drawTextCentred(const char* text, int y, int size, Color col) {
-    drawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, col);
+    DrawText(text, static_cast<int>(cnt.x) - MeasureText(text, size) / 2, y, size, col);
 }
 
 void drawShadowed(const char* text, int y, int size) {
     const int x = static_cast<int>(cnt.x) - MeasureText(text, size) / 2;
-    drawText(text, x - 3, y + 3, size, BLACK);
-    drawText(text, x, y, size, WHITE);
+    DrawText(text, x - 3, y + 3, size, BLACK);
+    DrawText(text, x, y, size, WHITE);
 }
 
 }  // namespace mw

@@ -91,7 +91,7 @@ void drawUpGameTxt() {
             anyOff = true;
             continue;
         }
-        drawText(t.txt.c_str(), t.x, t.y, gameTxtSize, Fade(t.col, t.fade));
+        DrawText(t.txt.c_str(), t.x, t.y, gameTxtSize, Fade(t.col, t.fade));
         ageTxt(t, gameTxtLife);
     }
     if (anyOff) sweepOnoff(gametxt);
@@ -293,7 +293,7 @@ void drawLevelMap() {
     int x = static_cast<int>(cnt.x) - MeasureText("player visited shop exit", txU4) / 2;
     const int y = scrH32 - txU5;
     for (const auto& entry : legend) {
-        drawText(entry.word, x, y, txU4, entry.col);
+        DrawText(entry.word, x, y, txU4, entry.col);
         x += MeasureText(entry.word, txU4);
     }
 }

@@ -176,10 +176,8 @@ bool loadatlas() {
         }
     }
     if (fault.empty()) {
-        const bool withFont = copyFontIntoAtlas(picture);
         imgs = LoadTextureFromImage(picture);
         if (!IsTextureValid(imgs)) fault = "cannot be made into a texture";
-        else if (withFont) makeAtlasFont();
     }
     UnloadImage(picture);
     if (fault.empty()) return true;

@@ -231,15 +231,3 @@ TEST_F(AtlasImage, IconsKeepAClearBorder) {
             EXPECT_TRUE(px(x, y0).a == 0 && px(x, y1).a == 0) << "etc " << k << " top or bottom, column " << x - x0;
     }
 }
-
-// The font's place is left empty for raylib's glyphs, which the game copies in at start, with a
-// clear border so that no sprite's edge shows in a letter, and no catalogued place reaches into it.
-TEST_F(AtlasImage, FontPlaceIsLeftFreeForTheGlyphs) {
-    ASSERT_NE(img.data, nullptr);
-    constexpr float margin = 4;
-    const Rectangle border{cat::fontRegion.x - margin, cat::fontRegion.y - margin, cat::fontRegion.width + margin * 2,
-                           cat::fontRegion.height + margin * 2};
-    ASSERT_TRUE(inside(border));
-    EXPECT_EQ(visible(border), 0);
-    for (const cat::Area& a : cat::allAreas()) EXPECT_FALSE(CheckCollisionRecs(a.r, border)) << a.label;
-}
