@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/items.h"
+#include "shell/version.h"
 
 namespace mw {
 
@@ -130,6 +131,11 @@ bool setHelp(const std::string&, std::string&) {
     return true;
 }
 
+bool setVersion(const std::string&, std::string&) {
+    runopts.version = true;
+    return true;
+}
+
 struct xoption {
     const char* name;
     const char* value;  // what the option takes, as the help shows it; nullptr for a switch
@@ -155,6 +161,7 @@ const xoption options[] = {
     {"--measure", nullptr, "print when the first frame was shown (wall clock, ns) and, at the end, the "
                            "resident memory (kB), for the start-up and memory benchmarks", setMeasure},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
+    {"--version", nullptr, "print the game's version", setVersion},
     {"--help", nullptr, "list the options", setHelp},
 };
 
@@ -213,6 +220,10 @@ int readcommandline(int argc, const char* const* argv) {
     if (const std::string c = conflict(); !c.empty()) return malformed(c);
     if (runopts.help) {
         std::fputs(optionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (runopts.version) {
+        std::printf("mosswick %s\n", gameVersion);
         return 0;
     }
     return -1;

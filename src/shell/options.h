@@ -33,12 +33,14 @@ struct xrunoptions {
     bool measure = false;       // report the first frame's wall-clock time and the resident memory
     int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
     bool help = false;
+    bool version = false;       // print the version and leave
 };
 
 inline xrunoptions runopts;  // the command line of this run
 
 // Reads the command line into `runopts`. Returns -1 to go on with the game; otherwise the
-// program's exit status: 0 after --help (the options listed on standard output), 2 after a
+// program's exit status: 0 after --help (the options listed on standard output) or --version
+// ("mosswick 1.0.0"), 2 after a
 // malformed option (one line naming it on standard error).
 int readcommandline(int argc, const char* const* argv);
 
