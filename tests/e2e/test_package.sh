@@ -68,7 +68,7 @@ export HOME="$MW_TMP/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME" "$MW_TMP/elsewhere"
 ( cd "$MW_TMP/elsewhere" && LD_DEBUG=files LD_DEBUG_OUTPUT="$MW_TMP/ld" exec timeout 120 "$ROOT/usr/bin/$EXEC" \
-    --play "$MW_TMP/walk.dem" --shot 60:"$MW_TMP/installed60.png" ) >"$MW_TMP/out.txt" 2>"$MW_TMP/err.txt" &
+    --play "$MW_TMP/walk.dem" --shot 60:"$MW_TMP/installed60.png" ) >"$MW_TMP/out.txt" 2>"$MW_TMP/game.log" &
 GAME=$!
 title=""
 for _ in $(seq 1 600); do
@@ -77,7 +77,7 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 set +e; wait "$GAME"; status=$?; set -e
-err=$(grep -v '^ALSA lib' "$MW_TMP/err.txt" || true)
+err=$(grep -v '^ALSA lib' "$MW_TMP/game.log" || true)
 [ "$status" = 0 ] || mw_fail "the installed game ended with status $status: $err"
 [ -z "$err" ] || mw_fail "the installed game said: $err"
 [ "$title" = "MOSSWICK - https://mosswick.example - version $VERSION" ] || mw_fail "the window was titled '$title'"
@@ -128,8 +128,8 @@ mw_log "$checked libraries the game loads are named by the package"
 export XDG_DATA_HOME="$MW_TMP/data"
 mkdir -p "$XDG_DATA_HOME/mosswick"
 printf '%s' "300,360" >"$XDG_DATA_HOME/mosswick/sc.000"
-( cd "$MW_TMP/elsewhere" && exec timeout 120 "$ROOT/usr/bin/$EXEC" --frames 5 --size 320x180 --skip-intro ) \
-  >"$MW_TMP/out2.txt" 2>"$MW_TMP/err2.txt" || mw_fail "the second start failed: $(cat "$MW_TMP/err2.txt")"
+( cd "$MW_TMP/elsewhere" && exec timeout 120 "$ROOT/usr/bin/$EXEC" --seed 1 --frames 5 --size 320x180 --skip-intro ) \
+  >"$MW_TMP/out2.txt" 2>"$MW_TMP/game.log" || mw_fail "the second start failed"
 [ "$(cat "$XDG_DATA_HOME/mosswick/sc.000")" = "300,360" ] || mw_fail "the player's best times were replaced"
 cmp -s "$XDG_DATA_HOME/mosswick/st.000" "$SHARE/mosswick/etc/st.000" || mw_fail "no options copied into \$XDG_DATA_HOME"
 mw_log "with XDG_DATA_HOME the state lives there; the player's own best times are kept"
