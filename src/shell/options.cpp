@@ -101,6 +101,11 @@ bool setPrintRoom(const std::string&, std::string&) {
     return true;
 }
 
+bool setMeasure(const std::string&, std::string&) {
+    runopts.measure = true;
+    return true;
+}
+
 bool setDieAt(const std::string& v, std::string& problem) {
     if (readNumber(v, 1, std::numeric_limits<int>::max(), runopts.dieAt)) return true;
     problem = "expected a frame, 1 or more";
@@ -153,6 +158,8 @@ const xoption options[] = {
     {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels", setPrintRoom},
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
+    {"--measure", nullptr, "print when the first frame was shown (wall clock, ns) and, at the end, the "
+                           "resident memory (kB), for the start-up and memory benchmarks", setMeasure},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
     {"--version", nullptr, "print the game's version", setVersion},
     {"--help", nullptr, "list the options", setHelp},

@@ -30,6 +30,7 @@ struct xrunoptions {
     bool printRoom = false;     // list each room's contents on standard output as it is entered
     std::vector<std::string> gives;  // items granted at the start of the run (--give), in order
     int pipeline = -1;          // render pipeline forced for every frame (--pipeline), -1: the game's
+    bool measure = false;       // report the first frame's wall-clock time and the resident memory
     int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
     bool help = false;
     bool version = false;       // print the version and leave

@@ -374,30 +374,28 @@ void attackDamage(Canvas& c) {
 }
 
 // Two glowing orbs chasing each other round a dotted orbit about a bright core.
-// Two orbs flying round a small bright core: each sits at one end of a circle and an arc carries
-// it on to where the other is.
+// Two orbs flying round a small bright core along a dotted ring, each trailing a fading streak of
+// its path like a comet.
 void orbitalIcon(Canvas& c) {
-    const float m = 8, r = 5.3f;
+    const float m = 8, r = 5.8f;
     auto on = [&](float a) { return Vector2{m + std::cos(a) * r, m + std::sin(a) * r}; };
     const float a0 = -3 * kPi / 4;
-    c.circle(m, m, 1.4f, pal::yellow);  // what they circle
+    c.circle(m, m, 1.2f, pal::yellow);  // what they circle
     for (float side : {0.f, kPi}) {
         Vector2 p = on(a0 + side);
-        c.circle(p.x, p.y, 2.3f, pal::cyan);
+        c.circle(p.x, p.y, 1.8f, pal::cyan);
         c.set(int(p.x) - 1, int(p.y) - 1, pal::white), c.set(int(p.x), int(p.y) - 1, pal::white);
     }
     c.outline(pal::ink);
-    for (float side : {0.f, kPi}) {
-        for (float t = 0.75f; t < kPi - 0.55f; t += 0.03f) {  // the arc, clockwise from the orb
-            Vector2 p = on(a0 + side + t);
-            if (!c.solid(int(p.x), int(p.y))) c.set(int(p.x), int(p.y), pal::steelLight);
-        }
-        Vector2 tip = on(a0 + side + kPi - 0.6f);  // the arrowhead, pointing along the arc
-        float h = a0 + side + kPi - 0.6f + kPi / 2;
-        c.poly({{tip.x + std::cos(h) * 1.6f + 0.5f, tip.y + std::sin(h) * 1.6f + 0.5f},
-                {tip.x + std::cos(h + 2.3f) * 2.2f + 0.5f, tip.y + std::sin(h + 2.3f) * 2.2f + 0.5f},
-                {tip.x + std::cos(h - 2.3f) * 2.2f + 0.5f, tip.y + std::sin(h - 2.3f) * 2.2f + 0.5f}},
-               pal::steelLight);
+    const Color streak[3] = {pal::cyan, mix(pal::cyan, pal::blue, 0.5f), pal::blue};
+    for (int k = 0; k < 48; k++) {  // the ring, with the streak behind each orb
+        float t = k * 2 * kPi / 48;
+        Vector2 p = on(a0 + t);
+        int x = int(p.x), y = int(p.y);
+        if (c.solid(x, y)) continue;
+        float behind = std::fmod(2 * kPi - t, kPi);  // how far behind the nearer orb, counter-clockwise
+        if (behind < 1.2f) c.set(x, y, streak[std::min(2, int(behind / 0.4f))]);
+        else if (k % 2 == 0) c.set(x, y, pal::steelLight);
     }
 }
 
