@@ -47,20 +47,31 @@ BOT_SUMMARY=$(fact summary)
 
 SHOTS="$MW_ARTIFACTS/boss"
 WIN_SHOT=$((WIN_FRAME + 60))
-mw_play "$MW_TMP/boss.demo" --shot "$SQ_FRAME:$SHOTS-start.png" --shot "$MID_FRAME:$SHOTS-fight.png" \
+# Drawn without the bloom pass, whose glow from a nearby flame would tint the red squares; the
+# pass changes pixels only, so the run and its summary stay the same.
+mw_play "$MW_TMP/boss.demo" --pipeline direct --shot "$SQ_FRAME:$SHOTS-start.png" --shot "$MID_FRAME:$SHOTS-fight.png" \
   --shot "$WIN_SHOT:$SHOTS-win.png"
 [ "$MW_SUMMARY" = "$BOT_SUMMARY" ] || mw_fail "the replay ended as '$MW_SUMMARY', the player's run as '$BOT_SUMMARY'"
 [ "$(mw_summary level)" = 6 ] || mw_fail "the replay did not end on the last level"
 
-# The health squares: along the row under the boss, one red run per hit point left. The player
-# notes where they are after its frame's step, and the picture shows them where they were drawn,
-# which can be a step of the boss earlier, so every pixel row a few pixels round the note is read
-# and the fullest one counts.
+# The health squares: 4-pixel squares 5 pixels apart in a row under the boss, filled red for each
+# hit point left. The player notes where they are after its frame's step, and the picture shows
+# them where they were drawn, which can be a step of the boss earlier: the row is looked for a few
+# pixels round the note, and at the best match the squares whose middle is the game's red count.
 redruns() { # redruns SHOT X Y W H
-  convert "$1" -crop "$(($4 + 8))x$(($5 + 8))+$(($2 - 4))+$(($3 - 4))" -depth 8 txt:- |
+  convert "$1" -crop "$(($4 + 16))x$(($5 + 16))+$(($2 - 8))+$(($3 - 8))" -depth 8 txt:- |
     sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p' |
-    awk '{ red = $3 > 150 && $4 < 110 && $5 < 110; if (red && !was[$2]) n[$2]++; was[$2] = red }
-         END { best = 0; for (y in n) if (n[y] > best) best = n[y]; print best }'
+    awk -v n=20 'function near(a, b) { return a - b < 16 && b - a < 16 }
+      { red[$1, $2] = near($3, 230) && near($4, 41) && near($5, 55) }
+      END {
+        best = 0
+        for (dy = 0; dy <= 12; dy++) for (dx = 0; dx <= 12; dx++) {
+          c = 0
+          for (k = 0; k < n; k++) if (red[dx + 5 * k + 2, dy + 2]) c++
+          if (c > best) best = c
+        }
+        print best
+      }'
 }
 seen=$(redruns "$SHOTS-start.png" "$SQ_X" "$SQ_Y" "$SQ_W" "$SQ_H")
 [ "$seen" = 20 ] || mw_fail "frame $SQ_FRAME shows $seen red health squares under the boss, not 20"

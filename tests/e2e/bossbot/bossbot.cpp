@@ -33,8 +33,9 @@ using namespace mw;
 constexpr int giveUpFrames = 60 * fps;  // a fight still going after a minute is lost
 constexpr int winScreenFrames = 90;     // frames of the win screen the demo keeps
 constexpr float nearEnough = 6;         // pixels off the boss's centre that need no step
-constexpr int startFrame = 5;           // frames at which the health squares are noted: the
-constexpr int midFightFrame = 600;      // start of the fight, before the knight can reach the boss, and its middle
+constexpr int startFrame = 5;           // the squares are noted at the start of the fight, before the knight can reach the boss,
+constexpr int midFightFrame = 600;      // and again at the first frame from here on where nothing of the knight is near them
+constexpr float squaresClearance = 24;  // pixels kept between the knight or its sword and the squares
 constexpr int stuckFrames = 12;         // frames without progress before stepping round a block
 constexpr int detourFrames = 40;        // frames of the step round
 
@@ -77,12 +78,26 @@ struct Player {
 const xboss& boss() { return bosses[static_cast<std::size_t>(bossnum)]; }
 
 // The row of health squares under the boss, in screen pixels.
-void printSquares(int frame) {
+// The row of health squares under the boss, in room pixels.
+Rectangle squaresRec() {
     const xboss& b = boss();
-    const Vector2 a = GetWorldToScreen2D({b.rec.x + b.rec.width / 2 - b.hpmax * 5 / 2.0f, b.rec.y + b.rec.height + 5}, cam2);
-    const Vector2 z = GetWorldToScreen2D({b.rec.x + b.rec.width / 2 + b.hpmax * 5 / 2.0f, b.rec.y + b.rec.height + 9}, cam2);
+    return {b.rec.x + b.rec.width / 2 - b.hpmax * 5 / 2.0f, b.rec.y + b.rec.height + 5, b.hpmax * 5.0f, 4};
+}
+
+void printSquares(int frame) {
+    const Rectangle r = squaresRec();
+    const Vector2 a = GetWorldToScreen2D({r.x, r.y}, cam2);
+    const Vector2 z = GetWorldToScreen2D({r.x + r.width, r.y + r.height}, cam2);
     std::printf("squares %d %d %d %d %d\n", frame, static_cast<int>(a.x), static_cast<int>(a.y),
                 static_cast<int>(z.x - a.x), static_cast<int>(z.y - a.y));
+}
+
+// Whether the knight and its sword keep clear of the squares, so a picture shows all of them.
+bool squaresInView() {
+    const Rectangle r = squaresRec();
+    const Rectangle wide{r.x - squaresClearance, r.y - squaresClearance, r.width + 2 * squaresClearance,
+                         r.height + 2 * squaresClearance};
+    return !CheckCollisionRecs(wide, pl.rec) && !CheckCollisionRecs(wide, pl.atkrec);
 }
 
 bool parseSize(const char* text, int& w, int& h) { return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
@@ -126,19 +141,26 @@ int main(int argc, char** argv) {
     demo.settings = settingsText();
     Player player;
     int afterWin = 0;
+    bool midNoted = false;
     for (int f = 1; f <= giveUpFrames && afterWin < winScreenFrames && !died; ++f) {
         ++frames;
         input = player.next();
         addDemoFrame(demo, input);
+        const int hpBefore = boss().hp;
         BeginDrawing();
         ClearBackground(BLACK);
         renderScene();
         if (!quitgame) up();
         EndDrawing();
         afterframe();
-        if (f == startFrame || f == midFightFrame) {
+        // The middle of the fight is noted on a frame that took no hit, so the squares drawn and
+        // the hit points agree, with the knight away from them and the boss still standing.
+        const bool midFight = !midNoted && f >= midFightFrame && !endgame && boss().hp == hpBefore &&
+                              boss().hp > 0 && squaresInView();
+        if (f == startFrame || midFight) {
             printSquares(f);
             std::printf("hp %d %d\n", f, boss().hp);
+            midNoted = midNoted || midFight;
         }
         if (endgame && afterWin++ == 0) std::printf("win %d %d:%02d\n", f, minsEND, secsEND);
     }
