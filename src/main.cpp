@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     mw::entergamefolder();            // the game's files lie beside it, wherever it was started from
     if (!mw::preparerun()) return 2;  // a demo that cannot be played; nothing is opened or written
     const bool sized = mw::runWidth() != 0;
-    SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0));
+    SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0) |
+                   (mw::runopts.hidden ? FLAG_WINDOW_HIDDEN : 0));
     if (!mw::openwindow(mw::runWidth(), mw::runHeight(), "MOSSWICK - https://mosswick.example")) return 1;
     InitAudioDevice();
     if (!sized) SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);

@@ -120,6 +120,16 @@ bool setPipeline(const std::string& v, std::string& problem) {
     return false;
 }
 
+bool setHidden(const std::string&, std::string&) {
+    runopts.hidden = true;
+    return true;
+}
+
+bool setWatchStuck(const std::string&, std::string&) {
+    runopts.watchStuck = true;
+    return true;
+}
+
 bool setHelp(const std::string&, std::string&) {
     runopts.help = true;
     return true;
@@ -148,6 +158,9 @@ const xoption options[] = {
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
+    {"--hidden", nullptr, "keep the window hidden; the game runs and draws as usual", setHidden},
+    {"--watch-stuck", nullptr, "end the run with status 3 if the knight, in play, cannot take a step in any "
+                               "direction for 10 seconds of frames", setWatchStuck},
     {"--help", nullptr, "list the options", setHelp},
 };
 

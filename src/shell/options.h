@@ -31,6 +31,8 @@ struct xrunoptions {
     std::vector<std::string> gives;  // items granted at the start of the run (--give), in order
     int pipeline = -1;          // render pipeline forced for every frame (--pipeline), -1: the game's
     int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
+    bool hidden = false;        // keep the window hidden (soak runs under a virtual display)
+    bool watchStuck = false;    // end the run with status 3 when the knight is walled in (soak runs)
     bool help = false;
 };
 
