@@ -6,17 +6,22 @@
 # build-fuzz/crashes/ and fails the script.
 #   bash scripts/fuzz.sh --seconds 20     each target for 20 seconds (CI)
 #   bash scripts/fuzz.sh --runs 1000000   each target for a million inputs
+#   add --target settings|times|demo (repeatable) to run only those
 # Prints one line per target: "fuzz TARGET runs=N seconds=S".
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 OUT="${MOSSWICK_FUZZ_BUILD:-$ROOT/build-fuzz}"
-LIMIT=(-max_total_time=20)
-case "${1:-}" in
-  --seconds) LIMIT=(-max_total_time="$2") ;;
-  --runs) LIMIT=(-runs="$2") ;;
-  "") ;;
-  *) echo "fuzz.sh: expected --seconds N or --runs N" >&2; exit 2 ;;
-esac
+LIMIT=(-max_total_time=20) TARGETS=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) LIMIT=(-max_total_time="$2") ;;
+    --runs) LIMIT=(-runs="$2") ;;
+    --target) TARGETS+=("$2") ;;
+    *) echo "fuzz.sh: expected --seconds N or --runs N, and --target NAME to pick targets" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(settings times demo)
 bash "$ROOT/scripts/bootstrap.sh" --fuzz >/dev/null
 PREFIX=$(cat "${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}/prefix")
 mkdir -p "$OUT/crashes"
@@ -28,7 +33,7 @@ declare -A SOURCES=(
   [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
 )
 status=0
-for t in settings times demo; do
+for t in "${TARGETS[@]}"; do
   bin="$OUT/fuzz_$t"
   srcs=()
   for s in ${SOURCES[$t]}; do srcs+=("$ROOT/$s"); done

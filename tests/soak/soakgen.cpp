@@ -59,7 +59,7 @@ mw::xinput menuPress(xsoak& s) {
             in.mouseY = static_cast<float>(s.dice.in(0, s.demo.height - 1));
             in.mouseClick = true;
             break;
-        default: in.keyY = s.dice.oneIn(6); break;  // seldom: Y confirms leaving the game
+        default: in.keyY = s.dice.oneIn(20); break;  // seldom: Y confirms leaving the game
     }
     return in;
 }
