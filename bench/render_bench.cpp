@@ -1,66 +1,28 @@
-// What one frame of play costs to draw: a furnished room through each post-processing pipeline.
-// Needs a display (the suite runs under Xvfb); without one the benchmarks are skipped.
+// What one frame of play costs to draw: room 0 of level 1 and the crowded room of level 5,
+// through each post-processing pipeline. Needs a display (the suite runs under Xvfb); without
+// one the benchmarks are skipped. mwperf sets these frames beside the bare-raylib floor.
 #include <benchmark/benchmark.h>
 
-#include "atlas/atlas.h"
-#include "dungeon/dungeon.h"
-#include "player/player.h"
-#include "shell/shell.h"
+#include "scenes.h"
 
 namespace {
 
-bool openGame() {
-    static bool tried = false, ready = false;
-    if (tried) return ready;
-    tried = true;
-    SetTraceLogLevel(LOG_ERROR);
-    SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    InitWindow(1920, 1080, "MOSSWICK - benchmark");
-    if (!IsWindowReady()) return false;
-    mw::seedRandom(7);
-    mw::initScreenValues(1920, 1080);
-    mw::imgs = LoadTexture("img/imgs.png");
-    mw::makeshaders();
-    mw::makeimgs();
-    mw::setShapesFromAtlas();
-    mw::levelnum = 1;
-    mw::makelevel();
-    mw::makeplayer();
-    mw::cams();
-    mw::roomNum = 0;
-    mw::pause = false;
-    mw::intro = false;
-    ready = true;
-    return true;
-}
-
-void drawRoomFrame(benchmark::State& state, bool bloom, bool gray, bool edge = false) {
-    if (!openGame()) {
+void drawFrames(benchmark::State& state, void (*enter)()) {
+    if (!scenes::openGame()) {
         state.SkipWithError("no display");
         return;
     }
-    mw::shaderon = bloom;
-    mw::shader2on = gray;
-    mw::shader3on = edge;
-    for (auto _ : state) {
-        BeginDrawing();
-        ClearBackground(BLACK);
-        mw::renderScene();
-        EndDrawing();
-    }
-    mw::shaderon = mw::shader2on = mw::shader3on = false;
+    enter();
+    const int pipeline = static_cast<int>(state.range(0));
+    int k = 0;
+    for (auto _ : state) scenes::gameFrame(scenes::walkInput(k++), pipeline);
 }
 
-void BM_RoomFrameDirect(benchmark::State& state) { drawRoomFrame(state, false, false); }
-void BM_RoomFrameBloom(benchmark::State& state) { drawRoomFrame(state, true, false); }
-void BM_RoomFrameGray(benchmark::State& state) { drawRoomFrame(state, false, true); }
-void BM_RoomFrameEdge(benchmark::State& state) { drawRoomFrame(state, false, false, true); }
-void BM_RoomFrameBloomGray(benchmark::State& state) { drawRoomFrame(state, true, true); }
+void BM_Level1Room0Frame(benchmark::State& state) { drawFrames(state, scenes::enterLevel1Room0); }
+void BM_CrowdedRoomFrame(benchmark::State& state) { drawFrames(state, scenes::enterCrowdedRoom); }
 
 }  // namespace
 
-BENCHMARK(BM_RoomFrameDirect)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomFrameBloom)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomFrameGray)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomFrameEdge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoomFrameBloomGray)->Unit(benchmark::kMillisecond);
+// Pipelines 0 to 5: direct, bloom, gray, edge, bloom then gray, bloom then edges.
+BENCHMARK(BM_Level1Room0Frame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedRoomFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Mosswick needs to build and test, and nothing that is already there.
-#   1. Debian packages by name (compilers, X11 headers, GoogleTest, Benchmark, libvorbis, Xvfb...)
+#   1. Debian packages by name (compilers, X11 headers, GoogleTest, Benchmark, libvorbis, Xvfb,
+#      file for cpack's dpkg-shlibdeps); with --tests also the validators the package test runs
+#      on the metainfo and the desktop entry
 #   2. GLFW 3.4 and raylib 6.0, built static from Debian's own source packages into a cache
 #      folder outside the clone, keyed by their versions, so later runs skip the work.
 # Safe to run again and again. Prints each step; on failure names the step that failed.
@@ -25,7 +27,9 @@ PKGS=(build-essential cmake pkg-config dpkg-dev ca-certificates
       libx11-dev libxcursor-dev libxi-dev libxinerama-dev libxrandr-dev libxext-dev
       libgl-dev libglvnd-dev libxkbcommon-dev libasound2-dev
       libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev libogg-dev
-      xvfb xauth xdotool imagemagick x11-utils procps)
+      xvfb xauth xdotool imagemagick x11-utils procps file)
+TEST_PKGS=(appstream desktop-file-utils)
+[ "${1:-}" = --tests ] && PKGS+=("${TEST_PKGS[@]}")
 
 # The fuzzers (scripts/fuzz.sh) need clang and its libFuzzer; only they ask for them.
 if [ "${1:-}" = "--fuzz" ]; then PKGS+=(clang libclang-rt-dev); fi

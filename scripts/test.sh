@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs the whole test suite under a virtual display.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-bash "$ROOT/scripts/bootstrap.sh"
+bash "$ROOT/scripts/bootstrap.sh" --tests
 bash "$ROOT/scripts/build.sh"
 cd "${MOSSWICK_BUILD:-$ROOT/build}"
 echo "==> [test] running the suite under Xvfb"

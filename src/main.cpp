@@ -1,7 +1,10 @@
+#include <string>
+
 #include "shell/assets.h"
 #include "shell/demo.h"
 #include "shell/options.h"
 #include "shell/shell.h"
+#include "shell/version.h"
 
 // Start-up, the frame loop and shutdown of Mosswick.
 int main(int argc, char** argv) {
@@ -13,7 +16,8 @@ int main(int argc, char** argv) {
     const bool sized = mw::runWidth() != 0;
     SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0) |
                    (mw::runopts.hidden ? FLAG_WINDOW_HIDDEN : 0));
-    if (!mw::openwindow(mw::runWidth(), mw::runHeight(), "MOSSWICK - https://mosswick.example")) return 1;
+    const std::string title = std::string("MOSSWICK - https://mosswick.example - version ") + mw::gameVersion;
+    if (!mw::openwindow(mw::runWidth(), mw::runHeight(), title.c_str())) return 1;
     InitAudioDevice();
     if (!sized) SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
     int width = GetScreenWidth();

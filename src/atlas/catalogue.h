@@ -23,9 +23,9 @@ inline constexpr Rectangle etcRegions[59] = {
     {2, 36, 18, 18},       // 0  spare (a pouch)
     {24, 36, 16, 16},      // 1  health potion
     {42, 36, 16, 16},      // 2  heart
-    {60, 36, 14, 14},      // 3  throwing axe
+    {60, 36, 16, 16},      // 3  throwing axe
     {77, 36, 18, 18},      // 4  santa
-    {99, 36, 13, 13},      // 5  bounce
+    {99, 36, 16, 16},      // 5  bounce
     {115, 36, 16, 16},     // 6  vine
     {132, 35, 17, 17},     // 7  key
     {151, 35, 16, 16},     // 8  apple
@@ -33,7 +33,7 @@ inline constexpr Rectangle etcRegions[59] = {
     {192, 36, 18, 18},     // 10 medi kit
     {215, 38, 16, 16},     // 11 wallet
     {235, 38, 15, 15},     // 12 recharge
-    {1082, 234, 32, 32},   // 13 spare (a lantern; its top-left corner lies under the shop's)
+    {898, 0, 32, 32},      // 13 spare (a lantern), clear of the shop
     {993, 156, 104, 104},  // 14 shop building
     {1132, 228, 17, 17},   // 15 snowflake
     {1157, 229, 15, 15},   // 16 snowflake
@@ -55,7 +55,7 @@ inline constexpr Rectangle etcRegions[59] = {
     {905, 34, 18, 18},     // 32 teleport
     {927, 35, 16, 16},     // 33 attack range
     {945, 35, 16, 16},     // 34 attack damage
-    {587, 58, 15, 15},     // 35 orbital
+    {587, 58, 16, 16},     // 35 orbital
     {607, 58, 16, 16},     // 36 chain lightning
     {624, 57, 16, 16},     // 37 health ring
     {641, 57, 16, 16},     // 38 armor, the HUD shield
@@ -73,7 +73,7 @@ inline constexpr Rectangle etcRegions[59] = {
     {909, 58, 14, 14},     // 50 mr carrot, the carrot shot
     {870, 55, 18, 18},     // 51 mario (the bonus stage)
     {1132, 80, 64, 64},    // 52 footprints
-    {966, 35, 14, 14},     // 53 level exit
+    {966, 35, 16, 16},     // 53 level exit, drawn three times its size like a floor tile
     {41, 1219, 565, 300},  // 54 title card
     {748, 1214, 308, 305}, // 55 second logo card, the end picture
     {10, 1532, 256, 256},  // 56 first logo card
@@ -205,6 +205,32 @@ struct Area {
     Rectangle r;
     std::string label;
 };
+
+// Pictures that the game lays side by side to join up (tiles, background patterns, spike trails,
+// the flood's wave, the escape vine) are drawn to their edges in the direction they join; every
+// other picture keeps a clear pixel round it. The night light and the white square fill theirs.
+struct EdgeToEdge {
+    bool acrossX, acrossY;
+};
+inline EdgeToEdge edgeToEdge(const Area& a) {
+    const int vine = 6, nightLight = 25;
+    if (a.group == "floortiles" || a.group == "walltiles" || a.group == "patterns" || a.group == "spikes" ||
+        a.group == "white" || (a.group == "etc" && a.index == nightLight))
+        return {true, true};
+    if (a.group == "etc" && a.index == vine) return {false, true};
+    if (a.group == "floodanim") return {true, false};
+    return {false, false};
+}
+
+// How many atlas pixels make one pixel of a picture. The whole set shares one pixel size on
+// screen, so a picture the game shows smaller than its atlas size is drawn in bigger blocks: the
+// footprints (64 pixels shown at 32, like a 16-pixel icon at twice its size) and the splats (128
+// pixels laid over the 72-pixel knight, like the knight's own 32-pixel frames) are drawn in blocks
+// of four.
+inline int artPixel(const Area& a) {
+    const int footprints = 52;
+    return a.group == "splats" || (a.group == "etc" && a.index == footprints) ? 4 : 1;
+}
 
 // Every area in the atlas, in drawing order. Strip frames are listed one by one, rows included.
 inline std::vector<Area> allAreas() {

@@ -11,6 +11,7 @@ namespace mw {
 
 // ---- Lists ------------------------------------------------------------------------------------
 inline std::vector<xfx> fx;              // event effects in the room, oldest first
+inline std::vector<xfx> spareFx;         // effects swept out, kept for their lists' room: a new burst reuses one
 inline std::vector<xtxt> gametxt;        // texts over objects, in world coordinates
 inline std::vector<xtxt> txtSoldlist;    // coin and item texts beside the room, in screen coordinates
 inline std::vector<ximg> snow;           // falling flakes of the santa power-up

@@ -14,12 +14,37 @@ constexpr int rainDrops = 300;
 constexpr float scanLineGap = 3;
 constexpr int snowFlakeFirst = 15;  // etc entries 15-17 are the three flake pictures
 constexpr int snowFlakePictures = 3;
+constexpr int snowBatchFewest = 50, snowBatchMost = 100;  // flakes in one batch of santa's snow
+// Batches come at least 14 seconds apart, and a flake falls for at most a screen height at two
+// pixels a frame: three batches at once on the tallest screens. Room for them from the start, so
+// that snow never has to grow its list in play.
+constexpr int snowFlakesAtOnce = snowBatchMost * 3;
+// Effects alive at once in a busy room: the flames of two oil fires and a fight's bursts. The
+// lists get that much room at start, and spare bursts with their particles, so play does not
+// grow them.
+constexpr int effectsAtOnce = 64;
+constexpr int sparesAtStart = 16;
 
 // A uniform value in [0, 1).
 float unit() { return rF32(0, 1); }
 
-xfx freshFX(const char* name, Vector2 at, int32_t life) {
+// A new effect, in the storage of one swept out before when there is one: kills and smashed
+// blocks come often in a crowded room, and a burst's twenty particles would each time go to the
+// heap. Each takes the spare that fits it best, so flames leave the bursts' particle room alone.
+xfx freshFX(const char* name, Vector2 at, int32_t life, std::size_t particles = 0) {
     xfx e;
+    std::size_t best = spareFx.size();
+    for (std::size_t k = 0; k < spareFx.size(); ++k) {
+        const std::size_t room = spareFx[k].recs.capacity();
+        if (room >= particles && (best == spareFx.size() || room < spareFx[best].recs.capacity())) best = k;
+    }
+    if (best < spareFx.size()) {
+        e.name = std::move(spareFx[best].name);
+        e.recs = std::move(spareFx[best].recs);
+        e.recs.clear();
+        spareFx.erase(spareFx.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    e.recs.reserve(particles);
     e.name = name;
     e.onoff = true;
     e.cnt = at;
@@ -29,7 +54,7 @@ xfx freshFX(const char* name, Vector2 at, int32_t life) {
 
 // Brown splinters flying apart from the point, shrinking as they fade.
 void makeSplinters(Vector2 at) {
-    xfx e = freshFX("fxBarrel", at, burstLife);
+    xfx e = freshFX("fxBarrel", at, burstLife, fxParticles);
     for (int i = 0; i < fxParticles; ++i) {
         xrec p;
         p.rec = Rectangle{at.x, at.y, bsU / 2, bsU / 2};
@@ -44,7 +69,7 @@ void makeSplinters(Vector2 at) {
 
 // Red blobs of random size centred on the point, flying apart and swelling.
 void makeBlobs(Vector2 at) {
-    xfx e = freshFX("fxEnemy", at, burstLife);
+    xfx e = freshFX("fxEnemy", at, burstLife, fxParticles);
     for (int i = 0; i < fxParticles; ++i) {
         xrec p;
         const float side = rF32(bsU, bsU3);
@@ -166,7 +191,11 @@ void drawupfx() {
             anyOff = true;
         }
     }
-    if (anyOff) sweepOnoff(fx);
+    if (anyOff) {
+        for (xfx& e : fx)
+            if (!e.onoff) spareFx.push_back(std::move(e));
+        sweepOnoff(fx);
+    }
 }
 
 void makefxinitial() {
@@ -177,6 +206,13 @@ void makefxinitial() {
         const float y = rF32(-scrHF32, -bsU);
         rain.push_back(Rectangle{x, y, side, side});
     }
+    snow.reserve(snowFlakesAtOnce);
+    fx.reserve(effectsAtOnce);
+    spareFx.reserve(effectsAtOnce);
+    while (spareFx.size() < sparesAtStart) {
+        spareFx.emplace_back();
+        spareFx.back().recs.reserve(fxParticles);
+    }
     scanlinev2.clear();
     float y = -2;
     do {
@@ -186,7 +222,7 @@ void makefxinitial() {
 }
 
 void makesnow() {
-    const int flakes = rInt(50, 100);
+    const int flakes = rInt(snowBatchFewest, snowBatchMost);
     for (int i = 0; i < flakes; ++i) {
         ximg flake;
         const float x = rF32(0, scrWF32);

@@ -1,6 +1,7 @@
-// The two state files: the player's options ("etc/st.000") and the best times ("etc/sc.000").
-// Both are one line of comma-separated text without a line end, read once at start and rewritten
-// whole when they change.
+// The two state files: the player's options ("st.000") and the best times ("sc.000"). Both are one
+// line of comma-separated text without a line end, read once at start and rewritten whole when
+// they change. Run from its build folder the game keeps them in its own "etc/"; installed, in the
+// player's data folder (see usestatefolder).
 #pragma once
 
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace mw {
 
-inline constexpr const char* settingsFile = "etc/st.000";
-inline constexpr const char* timesFile = "etc/sc.000";
+inline std::string settingsFile = "etc/st.000";  // the options file, as the game names it
+inline std::string timesFile = "etc/sc.000";     // the best-times file, as the game names it
 inline constexpr int settingsFields = 11;  // fields of the settings line
 inline constexpr int resetTimeSecs = 600;  // a reset table reads 10:00 everywhere
 
@@ -23,23 +24,34 @@ inline std::vector<std::string> unreadableStateFiles;  // there but unreadable a
 // the reason, and leaves every option as it was; a file that is there but cannot be read is
 // also never written over for the rest of the run (see isUnreadable). A track outside 0..2
 // becomes track 0 and a volume outside 0..10 is clamped. The path is a parameter only so that tests can use a scratch folder.
-void makesettings(const char* path = settingsFile);
+void makesettings(const char* path = settingsFile.c_str());
 // The same for a settings line held elsewhere (a demo's); `source` names it in the error line.
 bool applysettings(const std::string& text, const char* source);
 // Writes the option globals to the settings file, through a temporary file renamed over it, so a
 // failed write leaves the old file whole. A file that could not be read at start is left alone.
-void savesettings(const char* path = settingsFile);
+void savesettings(const char* path = settingsFile.c_str());
 // Reads the best-times file into `times`, sorted ascending; a missing or unreadable file leaves
 // it empty, and an unreadable one is never written over.
-void maketimes(const char* path = timesFile);
+void maketimes(const char* path = timesFile.c_str());
 // Writes `times` to the best-times file, through a temporary file renamed over it; a file that
 // could not be read at start is left alone.
-void savetimes(const char* path = timesFile);
+void savetimes(const char* path = timesFile.c_str());
 // Puts the finishing time minsEND:secsEND into the table in place of its slowest entry when it is
 // faster than that entry, and writes the file; the table keeps its length.
-void addtime(const char* path = timesFile);
+void addtime(const char* path = timesFile.c_str());
 // Sets every best time to ten minutes and writes the file (the reset-times confirmation).
-void resetbesttimes(const char* path = timesFile);
+void resetbesttimes(const char* path = timesFile.c_str());
+
+// The data folder of an installed game for this player: "$XDG_DATA_HOME/mosswick", else
+// "$HOME/.local/share/mosswick". A variable that is unset, empty or not an absolute path counts
+// as not given; "" when neither is.
+std::string userdatafolder(const char* xdgDataHome, const char* home);
+// Keeps the state files in `folder` from now on, making it (and any missing parent, private to
+// the player) when it is not there. A state file the folder lacks is copied from
+// `shippedFolder`, so a first start begins with the game's own best times and options; a file
+// that is there, readable or not, is never touched. False, with one warning line, when the
+// folder cannot be made: the files keep their names there, and reading and saving say they fail.
+bool usestatefolder(const std::string& folder, const std::string& shippedFolder);
 
 // The settings line for the current option globals, e.g. "1,0,0,1,0,0,1,1,0,2,0".
 std::string settingsText();

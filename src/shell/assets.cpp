@@ -1,20 +1,28 @@
 // Looking at the game's own files before they are used, and finding them from anywhere.
 #include "shell/assets.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 
+#include "persist/persist.h"
 #include "raylib.h"
 #include "shell/options.h"
+#include "shell/shell.h"
 
 namespace mw {
 
 namespace {
+
+constexpr const char* installedFiles = "../share/mosswick";  // from the executable's folder
+constexpr const char* shippedStateFolder = "etc";              // in the game's folder
 
 constexpr long oggLongestPage = 27 + 255 + 255 * 255;  // header, lacing values, largest body
 constexpr std::string_view pngSignature{"\x89PNG\r\n\x1a\n", 8};
@@ -99,6 +107,40 @@ void warnAsset(const char* path, const std::string& fault, const char* consequen
     std::fflush(stderr);
 }
 
+std::string gamefolder(const std::string& exeFolder) {
+    const std::filesystem::path exe{exeFolder};
+    std::error_code ec;
+    if (std::filesystem::exists(exe / atlasFile, ec)) return exeFolder;
+    const std::filesystem::path installed = exe / installedFiles;
+    if (std::filesystem::exists(installed / atlasFile, ec)) return installed.lexically_normal().string();
+    return exeFolder;
+}
+
+namespace {
+
+// The player's home: $HOME, else the account's home folder; nullptr when there is none.
+const char* homefolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    const passwd* account = ::getpwuid(::getuid());
+    return account != nullptr ? account->pw_dir : nullptr;
+}
+
+// An installed game's own folder is shared and usually not writable: the player's options and
+// best times live in the player's data folder instead.
+void usePlayersStateFolder() {
+    const std::string folder = userdatafolder(std::getenv("XDG_DATA_HOME"), homefolder());
+    if (folder.empty()) {
+        std::fprintf(stderr, "mosswick: no home folder to keep options and best times in; using %s\n",
+                     assetName(shippedStateFolder).c_str());
+        std::fflush(stderr);
+        return;
+    }
+    usestatefolder(folder, shippedStateFolder);
+}
+
+}  // namespace
+
 bool entergamefolder() {
     // The player named these from where the game was started; keep them pointing there.
     auto pin = [](std::string& p) {
@@ -109,12 +151,16 @@ bool entergamefolder() {
     pin(runopts.record);
     for (xshot& shot : runopts.shots) pin(shot.path);
 
-    const char* folder = GetApplicationDirectory();
-    if (ChangeDirectory(folder)) return true;
-    std::fprintf(stderr, "mosswick: cannot enter the game's folder %s (%s); looking for its files here\n", folder,
-                 std::strerror(errno));
-    std::fflush(stderr);
-    return false;
+    const std::string exeFolder = GetApplicationDirectory();
+    const std::string folder = gamefolder(exeFolder);
+    if (!ChangeDirectory(folder.c_str())) {
+        std::fprintf(stderr, "mosswick: cannot enter the game's folder %s (%s); looking for its files here\n",
+                     folder.c_str(), std::strerror(errno));
+        std::fflush(stderr);
+        return false;
+    }
+    if (folder != exeFolder) usePlayersStateFolder();
+    return true;
 }
 
 }  // namespace mw

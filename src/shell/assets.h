@@ -17,10 +17,18 @@ std::string assetName(const char* path);
 // "mosswick: /games/mosswick/audio/7.ogg is missing; playing on without that sound".
 void warnAsset(const char* path, const std::string& fault, const char* consequence);
 
-// Start-up, before anything is loaded: the game reads its files and keeps its state files in the
-// folder of its executable, wherever it was started from. Paths given on the command line are
-// made absolute first, as the player named them from where they stood. False (with a warning)
-// when the folder cannot be entered; the game then tries the working folder.
+// The folder that holds the game's files for an executable in `exeFolder`: that folder itself
+// when the atlas lies beside the executable (the build's run folder, or a copy of it), else
+// "<exeFolder>/../share/mosswick" when the atlas lies there (an installed game), else
+// `exeFolder`, where the missing atlas will be named.
+std::string gamefolder(const std::string& exeFolder);
+
+// Start-up, before anything is loaded: the game enters the folder of its files (gamefolder),
+// wherever it was started from. Beside the executable it keeps its state files in that folder's
+// "etc/"; installed, in the player's data folder, first copied from the shipped ones. Paths given
+// on the command line are made absolute first, as the player named them from where they stood.
+// False (with a warning) when the folder cannot be entered; the game then tries the working
+// folder.
 bool entergamefolder();
 
 }  // namespace mw

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -287,8 +288,31 @@ void afterframedrawn() {
     }
 }
 
+namespace {
+// For the start-up benchmark: the wall clock when the first frame was shown, which the script
+// that started the game sets beside its own clock at the start.
+void reportFirstFrame() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("firstframe_ns=%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
+
+long residentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+}  // namespace
+
 void afterframe() {
     ++runFrame;
+    if (runopts.measure && runFrame == 1) reportFirstFrame();
     // Wall-clock time is measured for the timedemo report only; nothing in the game reads it.
     const double now = GetTime();
     if (now - frameStart > slowestFrame) slowestFrame = now - frameStart;
@@ -311,6 +335,7 @@ int finishrun() {
         std::printf("timedemo frames=%d seconds=%.3f fps=%.1f slowest_ms=%.1f\n", runFrame, seconds,
                     seconds > 0 ? runFrame / seconds : 0.0, slowestFrame * 1000.0);
     }
+    if (runopts.measure) std::printf("rss_kb=%ld\n", residentKb());
     std::fflush(stdout);
     return status;
 }

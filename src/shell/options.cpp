@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/items.h"
+#include "shell/version.h"
 
 namespace mw {
 
@@ -100,6 +101,11 @@ bool setPrintRoom(const std::string&, std::string&) {
     return true;
 }
 
+bool setMeasure(const std::string&, std::string&) {
+    runopts.measure = true;
+    return true;
+}
+
 bool setDieAt(const std::string& v, std::string& problem) {
     if (readNumber(v, 1, std::numeric_limits<int>::max(), runopts.dieAt)) return true;
     problem = "expected a frame, 1 or more";
@@ -135,6 +141,11 @@ bool setHelp(const std::string&, std::string&) {
     return true;
 }
 
+bool setVersion(const std::string&, std::string&) {
+    runopts.version = true;
+    return true;
+}
+
 struct xoption {
     const char* name;
     const char* value;  // what the option takes, as the help shows it; nullptr for a switch
@@ -157,10 +168,13 @@ const xoption options[] = {
     {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels", setPrintRoom},
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
+    {"--measure", nullptr, "print when the first frame was shown (wall clock, ns) and, at the end, the "
+                           "resident memory (kB), for the start-up and memory benchmarks", setMeasure},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
     {"--hidden", nullptr, "keep the window hidden; the game runs and draws as usual", setHidden},
     {"--watch-stuck", nullptr, "end the run with status 3 if the knight, in play, cannot take a step in any "
                                "direction for 10 seconds of frames", setWatchStuck},
+    {"--version", nullptr, "print the game's version", setVersion},
     {"--help", nullptr, "list the options", setHelp},
 };
 
@@ -219,6 +233,10 @@ int readcommandline(int argc, const char* const* argv) {
     if (const std::string c = conflict(); !c.empty()) return malformed(c);
     if (runopts.help) {
         std::fputs(optionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (runopts.version) {
+        std::printf("mosswick %s\n", gameVersion);
         return 0;
     }
     return -1;

@@ -30,16 +30,19 @@ struct xrunoptions {
     bool printRoom = false;     // list each room's contents on standard output as it is entered
     std::vector<std::string> gives;  // items granted at the start of the run (--give), in order
     int pipeline = -1;          // render pipeline forced for every frame (--pipeline), -1: the game's
+    bool measure = false;       // report the first frame's wall-clock time and the resident memory
     int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
     bool hidden = false;        // keep the window hidden (soak runs under a virtual display)
     bool watchStuck = false;    // end the run with status 3 when the knight is walled in (soak runs)
     bool help = false;
+    bool version = false;       // print the version and leave
 };
 
 inline xrunoptions runopts;  // the command line of this run
 
 // Reads the command line into `runopts`. Returns -1 to go on with the game; otherwise the
-// program's exit status: 0 after --help (the options listed on standard output), 2 after a
+// program's exit status: 0 after --help (the options listed on standard output) or --version
+// ("mosswick 1.0.0"), 2 after a
 // malformed option (one line naming it on standard error).
 int readcommandline(int argc, const char* const* argv);
 

@@ -50,7 +50,7 @@
 #   mw_start [ARGS...]       copy the run folder to a temp dir, start Xvfb (1920x1080x24) and the game,
 #                            wait for its window (MW_WIN) and give it the keyboard focus
 #   mw_key KEY [SECONDS]     hold a key (xdotool keysym, e.g. space, Right, Control_R) for a while
-#   mw_shot NAME             screenshot of the whole screen to $MW_ARTIFACTS/NAME.png; sets MW_LAST_SHOT
+#   mw_shot NAME             screenshot of the game window (the screen before one opens) to $MW_ARTIFACTS/NAME.png; sets MW_LAST_SHOT
 #   mw_wait_for WHAT SECONDS CMD...   poll CMD every 0.5 s until it succeeds, else fail naming WHAT
 #   mw_pixel X Y [FILE]      "R G B" of a pixel of the last (or the given) screenshot
 #   mw_mean X Y W H [FILE]   mean brightness 0..255 of a region
@@ -125,8 +125,9 @@ mw_key() {
 }
 
 mw_shot() {
+  # The game's window alone, so window pixels are picture pixels wherever the window was placed.
   MW_LAST_SHOT="$MW_ARTIFACTS/$1.png"
-  import -window root "$MW_LAST_SHOT"
+  import -window "${MW_WIN:-root}" "$MW_LAST_SHOT"
   echo "$MW_LAST_SHOT"
 }
 

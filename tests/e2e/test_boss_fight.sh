@@ -52,11 +52,15 @@ mw_play "$MW_TMP/boss.demo" --shot "$SQ_FRAME:$SHOTS-start.png" --shot "$MID_FRA
 [ "$MW_SUMMARY" = "$BOT_SUMMARY" ] || mw_fail "the replay ended as '$MW_SUMMARY', the player's run as '$BOT_SUMMARY'"
 [ "$(mw_summary level)" = 6 ] || mw_fail "the replay did not end on the last level"
 
-# The health squares: along the middle of the row under the boss, one red run per hit point left.
+# The health squares: along the row under the boss, one red run per hit point left. The player
+# notes where they are after its frame's step, and the picture shows them where they were drawn,
+# which can be a step of the boss earlier, so every pixel row a few pixels round the note is read
+# and the fullest one counts.
 redruns() { # redruns SHOT X Y W H
-  convert "$1" -crop "$(($4 + 4))x1+$(($2 - 2))+$(($3 + $5 / 2))" -depth 8 txt:- |
-    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk '{ red = $1 > 150 && $2 < 110 && $3 < 110; if (red && !was) n++; was = red } END { print n + 0 }'
+  convert "$1" -crop "$(($4 + 8))x$(($5 + 8))+$(($2 - 4))+$(($3 - 4))" -depth 8 txt:- |
+    sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p' |
+    awk '{ red = $3 > 150 && $4 < 110 && $5 < 110; if (red && !was[$2]) n[$2]++; was[$2] = red }
+         END { best = 0; for (y in n) if (n[y] > best) best = n[y]; print best }'
 }
 seen=$(redruns "$SHOTS-start.png" "$SQ_X" "$SQ_Y" "$SQ_W" "$SQ_H")
 [ "$seen" = 20 ] || mw_fail "frame $SQ_FRAME shows $seen red health squares under the boss, not 20"

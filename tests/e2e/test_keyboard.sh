@@ -7,10 +7,8 @@ source "$(dirname "$0")/lib.sh"
 mw_prepare
 touch "$MW_TMP/.started"
 mw_start --seed 11 --size 640x360 --record "$MW_TMP/keys.dem"
-# The small window opens in the middle of the screen: it goes to the top-left corner, so that
-# screen and window pixels agree, and the pointer over it, as without a window manager the
-# pointer gives the keyboard focus.
-xdotool windowmove --sync "$MW_WIN" 0 0
+# The small window opens in the middle of the screen; screenshots are of the window alone. The
+# pointer goes over it, as without a window manager the pointer gives the keyboard focus.
 xdotool mousemove --window "$MW_WIN" 320 180
 
 heart_red() { # the first HUD heart of the last screenshot is red

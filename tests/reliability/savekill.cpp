@@ -39,7 +39,7 @@ int writeForever() {
 
 // Both checks: the bytes are one set exactly, and the game's reader takes them as that set.
 int check() {
-    const std::string st = whole(mw::settingsFile), sc = whole(mw::timesFile);
+    const std::string st = whole(mw::settingsFile.c_str()), sc = whole(mw::timesFile.c_str());
     mw::makesettings();
     mw::maketimes();
     bool stOk = false, scOk = false;

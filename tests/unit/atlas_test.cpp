@@ -173,17 +173,15 @@ TEST_F(AtlasImage, StripFramesDiffer) {
 }
 
 // Two places that share pixels would show parts of each other. The only shared places are the
-// same region listed twice, the spare lantern (etc 13, never drawn) under the shop's corner, and
-// the air-strike bomb over the top of the first gas frame (the cloud draws etc 58, never that
-// frame). Bosses' columns touch by two pixels, which must stay empty.
+// same region listed twice and the air-strike bomb over the top of the first gas frame (the cloud
+// draws etc 58, never that frame). Bosses' columns touch by two pixels, which must stay empty.
 TEST_F(AtlasImage, PlacesDoNotShowPartsOfEachOther) {
     ASSERT_NE(img.data, nullptr);
     std::vector<cat::Area> areas = cat::allAreas();
     auto allowed = [](const cat::Area& a, const cat::Area& b) {
         auto is = [](const cat::Area& x, const char* g, int i = -1) { return x.group == g && (i < 0 || x.index == i); };
         auto pair = [&](auto p, auto q) { return (p(a) && q(b)) || (p(b) && q(a)); };
-        return pair([&](const cat::Area& x) { return is(x, "etc", 13); }, [&](const cat::Area& x) { return is(x, "etc", 14); }) ||
-               pair([&](const cat::Area& x) { return is(x, "airstrikeanim"); },
+        return pair([&](const cat::Area& x) { return is(x, "airstrikeanim"); },
                     [&](const cat::Area& x) { return is(x, "posiongas", 0); });
     };
     for (size_t i = 0; i < areas.size(); i++)
@@ -215,19 +213,59 @@ TEST_F(AtlasImage, NightLightIsASoftHoleInTheDark) {
 
 }  // namespace
 
-// Icons leave a clear pixel round their edge so none looks cut off where it is drawn: the level
-// exit, the room objects, the shots and the items that once touched theirs. The vine segment tiles
-// top to bottom, so only its sides must be clear.
-TEST_F(AtlasImage, IconsKeepAClearBorder) {
+// Every picture leaves a clear pixel round its edge, so none looks cut off where it is drawn and
+// no neighbour's pixels bleed in when the texture is filtered. Only the pictures that tile are
+// drawn to their edges, and only along the direction in which they join up.
+TEST_F(AtlasImage, PicturesKeepAClearBorderUnlessTheyTile) {
     ASSERT_NE(img.data, nullptr);
-    const int vine = 6;
-    for (int k : {3, vine, 19, 20, 26, 35, 44, 46, 52, 53}) {
-        Rectangle r = cat::etcRegions[k];
-        int x0 = int(r.x), y0 = int(r.y), x1 = x0 + int(r.width) - 1, y1 = y0 + int(r.height) - 1;
-        for (int y = y0; y <= y1; y++)
-            EXPECT_TRUE(px(x0, y).a == 0 && px(x1, y).a == 0) << "etc " << k << " side, row " << y - y0;
-        if (k == vine) continue;
-        for (int x = x0; x <= x1; x++)
-            EXPECT_TRUE(px(x, y0).a == 0 && px(x, y1).a == 0) << "etc " << k << " top or bottom, column " << x - x0;
+    struct Tiling {
+        const char* group;
+        int index;  // -1: every picture of the group
+        bool acrossX, acrossY;
+    };
+    const Tiling tiling[] = {
+        {"floortiles", -1, true, true}, {"walltiles", -1, true, true}, {"patterns", -1, true, true},
+        {"spikes", -1, true, true},      // spike plates, laid in trails
+        {"etc", 6, false, true},         // the vine segment, stacked into the escape vine
+        {"floodanim", -1, true, false},  // the wave, side by side along the water line
+        {"etc", 25, true, true},         // the night light: a hole in a dark that fills the screen
+    };
+    for (const cat::Area& a : cat::allAreas()) {
+        if (a.group == "white") continue;  // the shapes' white square is meant to be solid
+        // The first gas frame, never drawn, has the air-strike bomb over its top (see below).
+        if (a.group == "posiongas" && a.index == 0) continue;
+        bool clearX = true, clearY = true;
+        for (const Tiling& t : tiling)
+            if (a.group == t.group && (t.index < 0 || t.index == a.index)) clearX = !t.acrossX, clearY = !t.acrossY;
+        int x0 = int(a.r.x), y0 = int(a.r.y), x1 = x0 + int(a.r.width) - 1, y1 = y0 + int(a.r.height) - 1;
+        int touches = 0;
+        if (clearX)
+            for (int y = y0; y <= y1; y++) touches += (px(x0, y).a > 0) + (px(x1, y).a > 0);
+        if (clearY)
+            for (int x = x0; x <= x1; x++) touches += (px(x, y0).a > 0) + (px(x, y1).a > 0);
+        EXPECT_EQ(touches, 0) << a.label << " touches its edge";
     }
+}
+
+// Pictures drawn in bigger blocks (see artPixel) hold no finer detail: every block, counted from the
+// picture's corner, is one colour.
+TEST_F(AtlasImage, PicturesKeepTheirPixelSize) {
+    ASSERT_NE(img.data, nullptr);
+    int blocky = 0;
+    for (const cat::Area& a : cat::allAreas()) {
+        const int n = cat::artPixel(a);
+        if (n == 1) continue;
+        blocky++;
+        ASSERT_EQ(int(a.r.width) % n, 0) << a.label;
+        ASSERT_EQ(int(a.r.height) % n, 0) << a.label;
+        int finer = 0;
+        for (int y = 0; y < int(a.r.height); y++)
+            for (int x = 0; x < int(a.r.width); x++) {
+                Color p = px(int(a.r.x) + x, int(a.r.y) + y);
+                Color corner = px(int(a.r.x) + x / n * n, int(a.r.y) + y / n * n);
+                finer += std::memcmp(&p, &corner, sizeof p) != 0;
+            }
+        EXPECT_EQ(finer, 0) << a.label << " has detail finer than its " << n << "-pixel blocks";
+    }
+    EXPECT_GE(blocky, 7) << "the footprints and the six splats are drawn in blocks";
 }

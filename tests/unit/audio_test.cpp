@@ -162,11 +162,32 @@ TEST(AudioNoDevice, EverythingRunsWithoutADevice) {
 std::atomic<float> heardPeak{0.f};
 std::atomic<long> heardChunks{0};
 
-void listen(void* buffer, unsigned int frames) {
+float peakOf(const void* buffer, unsigned int frames) {
     const float* f = static_cast<const float*>(buffer);
-    float p = heardPeak.load();
+    float p = 0;
     for (unsigned i = 0; i < frames * 2; ++i) p = std::max(p, std::fabs(f[i]));
-    heardPeak.store(p);
+    return p;
+}
+
+// The music before the mixer scales it, and the gain the mix gave it. Both taps run on the mixer
+// thread within one mixing pass, so the gain compares the same stretch of the track however the
+// threads are scheduled.
+std::atomic<float> musicPeakThisPass{0.f};
+std::atomic<float> musicGain{0.f};
+std::atomic<long> musicGainPasses{0};
+
+void tapMusic(void* buffer, unsigned int frames) {
+    musicPeakThisPass.store(std::max(musicPeakThisPass.load(), peakOf(buffer, frames)));
+}
+
+void listen(void* buffer, unsigned int frames) {
+    const float p = peakOf(buffer, frames);
+    heardPeak.store(std::max(heardPeak.load(), p));
+    const float before = musicPeakThisPass.exchange(0.f);
+    if (before > 0.05f) {  // loud enough that the ratio is not noise
+        musicGain.store(p / before);
+        musicGainPasses.fetch_add(1);
+    }
     heardChunks.fetch_add(1);
 }
 
@@ -236,17 +257,18 @@ protected:
         settle();
         return heardPeak.load();
     }
-    // The loudest sample heard during the first three seconds of the current track.
-    static float heardOfMusicStart() {
-        settle();
-        heardPeak = 0;
+    // The gain the mix gives the current track, measured over a few mixing passes while it plays.
+    static float gainOfMusic() {
         mw::startmusic();
-        waitUntil([] {
+        AttachAudioStreamProcessor(mw::music.stream, tapMusic);
+        const long start = musicGainPasses.load();
+        waitUntil([&] {
             mw::upaudio();
-            return GetMusicTimePlayed(mw::music) >= 3.0f;
-        }, 20.0);
+            return musicGainPasses.load() >= start + 5;
+        }, 60.0);
+        DetachAudioStreamProcessor(mw::music.stream, tapMusic);
         StopMusicStream(mw::music);
-        return heardPeak.load();
+        return musicGainPasses.load() >= start + 5 ? musicGain.load() : 0.f;
     }
 };
 
@@ -289,12 +311,12 @@ TEST_F(AudioDevice, MusicIsHeardAtVolume) {
     mw::bgMusicNum = 0;
     mw::volume = 0.2f;
     mw::upvolume();
-    float quiet = heardOfMusicStart();
+    float quiet = gainOfMusic();
     mw::volume = 0.6f;
     mw::upvolume();
-    float loud = heardOfMusicStart();
+    float loud = gainOfMusic();
     ASSERT_GT(quiet, 0.01f) << "the music was not heard";
-    EXPECT_NEAR(loud / quiet, 3.0, 0.3);
+    EXPECT_NEAR(loud / quiet, 3.0, 0.05);
 }
 
 TEST_F(AudioDevice, StartMusicSwitchesToTheChosenTrackAndLoopsIt) {
@@ -324,19 +346,18 @@ TEST_F(AudioDevice, StartMusicSwitchesToTheChosenTrackAndLoopsIt) {
 TEST_F(AudioDevice, EndScreenSoundPlaysOnceWhenTheScreenOpens) {
     mw::volume = 0.5f;
     mw::upvolume();
-    auto frameHears = [](int frame) {
-        waitUntil([] { return !IsSoundPlaying(mw::sfx[19]); }, 5.0);
-        settle();
-        heardPeak = 0;
+    // Whether the end screen's call on this frame starts its sound. Starting and stopping a sound
+    // take effect at once, so this does not wait on the mixer and holds under any load.
+    auto frameStarts = [](int frame) {
+        StopSound(mw::sfx[19]);
         mw::frames = frame;
         mw::upendsound();
-        settle();
-        return heardPeak.load() > 0.01f;
+        return IsSoundPlaying(mw::sfx[19]);
     };
-    EXPECT_TRUE(frameHears(1000)) << "the screen opens";
-    EXPECT_FALSE(frameHears(1001)) << "still shown: no restart";
-    EXPECT_FALSE(frameHears(1002));
-    EXPECT_TRUE(frameHears(1500)) << "shown again after a while";
+    EXPECT_TRUE(frameStarts(1000)) << "the screen opens";
+    EXPECT_FALSE(frameStarts(1001)) << "still shown: no restart";
+    EXPECT_FALSE(frameStarts(1002));
+    EXPECT_TRUE(frameStarts(1500)) << "shown again after a while";
 }
 
 }  // namespace

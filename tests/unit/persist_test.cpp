@@ -272,7 +272,7 @@ TEST_F(StateFiles, ResetSetsEveryEntryToTenMinutesAndWrites) {
 TEST_F(StateFiles, ShippedBestTimesFileIsAValidTable) {
     using namespace mw;
     // The run folder's copy of the shipped file (tests run in the run folder).
-    maketimes(timesFile);
+    maketimes(timesFile.c_str());
     ASSERT_FALSE(times.empty());
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
     for (int t : times) EXPECT_GT(t, 0);

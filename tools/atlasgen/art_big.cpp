@@ -72,26 +72,37 @@ void cloud(Canvas& c, int seed, float top) {
 }
 
 // ---- Splats (tinted red or green) ----------------------------------------------------------------
-void splat(Canvas& c, int v) {
+// The game lays a splat over a body about 72 pixels across, so a splat is a 32-pixel drawing
+// enlarged four times: its pixels then match the knight's on screen.
+constexpr int splatGrid = 32;
+
+void splatDrawing(Canvas& c, int v) {
     Rng r(300 + v);
-    float cx = 64 + r.f(-6, 6), cy = 64 + r.f(-6, 6);
-    float R = 26 + v * 2;
-    for (int y = 0; y < 128; y++)
-        for (int x = 0; x < 128; x++) {
+    const float m = splatGrid / 2.f;
+    float cx = m + r.f(-1.5f, 1.5f), cy = m + r.f(-1.5f, 1.5f);
+    float R = 6.5f + v * 0.5f;
+    for (int y = 0; y < splatGrid; y++)
+        for (int x = 0; x < splatGrid; x++) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             float a = std::atan2(dy, dx), d = std::hypot(dx, dy);
             float rr = R * (0.75f + 0.45f * noise(a * 2.5f + 10, 0.5f, v) + 0.2f * std::sin(a * (5 + v)));
-            if (d < rr) c.set(x, y, d < rr - 3 ? grey(236, 235) : grey(212, 235));
+            if (d < rr) c.set(x, y, d < rr - 1 ? grey(236, 235) : grey(212, 235));
         }
-    for (int k = 0; k < 16 + v * 2; k++) {  // droplets flung outward
-        float a = r.f(0, 2 * kPi), d = r.f(R * 1.1f, 60);
-        float s = r.f(1.5f, 5) * (1 - d / 80);
-        c.circle(cx + std::cos(a) * d, cy + std::sin(a) * d, std::max(1.f, s), grey(228, 235));
-        if (r.f() < 0.4f)
-            c.line(cx + std::cos(a) * R * 0.8f, cy + std::sin(a) * R * 0.8f, cx + std::cos(a) * d,
-                   cy + std::sin(a) * d, grey(228, 235), 2);
+    for (int k = 0; k < 10 + v; k++) {  // droplets flung outward, kept inside the clear border
+        float a = r.f(0, 2 * kPi), d = r.f(R * 1.1f, m - 3);
+        float s = r.f(0.5f, 1.3f) * (1 - d / 20);
+        c.circle(cx + std::cos(a) * d, cy + std::sin(a) * d, std::max(0.6f, s), grey(228, 235));
     }
-    for (int k = 0; k < 6; k++) c.circle(cx + r.f(-R / 2, R / 2), cy + r.f(-R / 2, R / 2), r.f(2, 5), grey(250, 240));
+    c.circle(cx + r.f(-R / 3, R / 3), cy + r.f(-R / 3, R / 3), 1.2f, grey(250, 240));
+    for (int k = 0; k < splatGrid; k++)  // the clear border
+        c.set(k, 0, pal::none), c.set(k, splatGrid - 1, pal::none), c.set(0, k, pal::none),
+            c.set(splatGrid - 1, k, pal::none);
+}
+
+void splat(Canvas& c, int v) {
+    Canvas s(splatGrid, splatGrid);
+    splatDrawing(s, v);
+    c = s.scaled(c.w, c.h);
 }
 
 // ---- Patterns of the bonus stage: tileable white line work ------------------------------------------

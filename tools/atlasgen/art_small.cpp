@@ -29,11 +29,24 @@ void heart(Canvas& c) {  // tinted red, green or grey by the HUD
     finish(c, true);
 }
 
+// An upright axe: a crescent blade flaring from a narrow neck on the left of the haft, a small
+// spike behind it and the grip wrapped near the foot. Drawn big in its box so it still reads when
+// it spins.
 void axe(Canvas& c) {  // tinted sky blue; also the spinning axe projectile
-    c.line(3, 11, 9.5f, 3, ng(1), 2);
-    c.poly({{7, 5.5f}, {9, 2}, {11.5f, 2}, {11.5f, 8.5f}, {10, 8.5f}}, ng(3));
-    c.line(11, 3, 11, 8, ng(4));
-    finish(c, true);
+    c.poly({{3, 1.5f}, {5.5f, 3.5f}, {7.5f, 5.2f}, {9, 5.4f}, {9, 7.6f}, {7.5f, 7.8f}, {5.5f, 9.5f}, {3, 11.5f},
+            {2, 9}, {1.6f, 6.5f}, {2, 4}},
+           ng(3));
+    for (int y = 1; y <= 11; y++)  // the ground edge, bright
+        for (int x = 1; x < 6; x++)
+            if (c.solid(x, y)) {
+                c.set(x, y, ng(4));
+                break;
+            }
+    c.rect(9, 2, 2, 12, ng(1));
+    c.vline(9, 2, 13, ng(2));
+    c.hline(9, 10, 11, ng(0)), c.hline(9, 10, 13, ng(0));
+    c.poly({{11, 5.6f}, {12.8f, 6.5f}, {11, 7.4f}}, ng(2));
+    finish(c, true, false);
 }
 
 void santaHat(Canvas& c) {
@@ -45,12 +58,16 @@ void santaHat(Canvas& c) {
     finish(c, false);
 }
 
+// A ball coming off the ground: the ball high on the right, the dotted path it fell and rose
+// along, and the ground it struck.
 void bounceBall(Canvas& c) {  // tinted yellow
-    c.circle(6.5f, 6, 4.8f, ng(3));
-    c.line(2, 7, 11, 4, ng(2));
-    c.set(4, 3, ng(4)), c.set(5, 3, ng(4));
-    c.hline(2, 10, 12, ng(1));
-    finish(c, true);
+    c.circle(11, 4.5f, 3.2f, ng(3));
+    c.set(10, 2, ng(4)), c.set(11, 2, ng(4)), c.set(10, 3, ng(4));
+    c.set(13, 5, ng(1)), c.set(12, 6, ng(1)), c.set(13, 6, ng(1));
+    c.hline(2, 13, 13, ng(1));
+    finish(c, true, false);
+    for (auto [x, y] : {std::pair{2, 2}, {3, 5}, {4, 8}, {5, 11}, {7, 10}, {8, 8}})  // the path, unlined
+        c.set(x, y, ng(4));
 }
 
 void vine(Canvas& c) {  // tinted dark green; tiled top to bottom for the escape vine, so only the
@@ -110,11 +127,16 @@ void mediKit(Canvas& c) {
     finish(c, false);
 }
 
+// A leather wallet, wider than tall, stitched round its edge, its flap fastened with a stud and a
+// card peeping out of the top.
 void wallet(Canvas& c) {  // tinted brown
-    c.rect(1, 4, 14, 10, ng(2));
-    c.poly({{1, 4}, {15, 4}, {15, 8}, {9, 9}, {1, 8}}, ng(3));
-    c.rect(10, 7, 3, 3, ng(4));
-    c.hline(2, 13, 12, ng(1));
+    c.rect(3, 2, 5, 3, ng(4));
+    c.rect(1, 4, 14, 9, ng(2));
+    for (int x = 2; x <= 13; x += 2) c.set(x, 5, ng(4)), c.set(x + 1, 11, ng(4));
+    for (int y = 7; y <= 9; y += 2) c.set(2, y, ng(4));
+    c.poly({{9, 6}, {15, 6}, {15, 10}, {9, 10}, {8, 8}}, ng(3));
+    c.rect(11, 7, 2, 2, ng(0));
+    c.set(11, 7, ng(4));
     finish(c, true);
 }
 
@@ -153,18 +175,20 @@ void star(Canvas& c, float cx, float cy, float r0, float r1, int n, Color col, f
 }
 
 // A four-bladed throwing star, each blade lit on one side and shaded on the other round a dark hub.
+// A four-bladed throwing star with hooked blades, like a pinwheel, round a punched hole; each blade
+// lit on its leading face. Hooked so that it never reads as a cross.
 void ninjaStar(Canvas& c) {  // tinted cyan, spins
     const float m = 7;
     for (int k = 0; k < 4; k++) {
         float a = k * kPi / 2;
-        Vector2 tip{m + std::cos(a) * 5, m + std::sin(a) * 5};
-        Vector2 l{m + std::cos(a - kPi / 4) * 1.7f, m + std::sin(a - kPi / 4) * 1.7f};
-        Vector2 r{m + std::cos(a + kPi / 4) * 1.7f, m + std::sin(a + kPi / 4) * 1.7f};
-        c.poly({{m, m}, l, tip}, ng(4));
-        c.poly({{m, m}, tip, r}, ng(2));
+        auto at = [&](float ang, float r) { return Vector2{m + std::cos(ang) * r, m + std::sin(ang) * r}; };
+        Vector2 tip = at(a + 0.45f, 6), back = at(a - kPi / 4, 2.6f), front = at(a + kPi / 4, 2.6f);
+        c.poly({{m, m}, back, tip}, ng(4));
+        c.poly({{m, m}, tip, front}, ng(2));
     }
-    c.circle(m, m, 1.3f, pal::ink);
+    c.circle(m, m, 1.2f, pal::none);
     c.outline(pal::ink);
+    c.set(6, 6, pal::ink), c.set(7, 6, pal::ink), c.set(6, 7, pal::ink), c.set(7, 7, pal::ink);
 }
 
 // An upright drum: the lid with its bung, two iron hoops, bulging staves lit from the left and an
@@ -200,16 +224,29 @@ void floorSwitch(Canvas& c, bool on) {  // tinted sky blue
     finish(c, true);
 }
 
+// A treasure chest: a rounded lid over a planked body, two iron bands and a lock plate with its
+// keyhole. Opening, the lid lifts and tips back over the dark inside, where something glints.
 void chestFrame(Canvas& c, int f) {  // tinted orange; closed, opening, open
-    int lid = f == 0 ? 0 : (f == 1 ? 3 : 6);
-    c.rect(1, 7, 15, 9, ng(2));
-    c.hline(1, 15, 10, ng(1));
-    c.vline(4, 7, 15, ng(3)), c.vline(12, 7, 15, ng(3));
-    if (f > 0) c.rect(2, 7, 13, 2, ng(0));
-    c.rect(1, 7 - 5 - lid / 2, 15, 5 - (lid > 3 ? 2 : 0), ng(3));
-    c.hline(1, 15, 7 - 5 - lid / 2, ng(4));
-    if (f == 0) c.rect(7, 8, 3, 3, ng(4));
-    if (f == 2) c.set(7, 7, ng(4)), c.set(9, 7, ng(4)), c.set(8, 6, ng(4));
+    const int lidTop[3] = {3, 2, 1}, lidRows[3] = {5, 3, 2};
+    const int top = lidTop[f], bottom = top + lidRows[f] - 1;
+    c.rect(2, 8, 13, 7, ng(2));
+    c.hline(2, 14, 8, ng(0));
+    c.hline(2, 14, 11, ng(1));
+    if (f > 0) {
+        c.rect(2, bottom + 1, 13, 8 - bottom - 1, grey(64));  // the inside, in shadow
+        c.set(6, 7, ng(4)), c.set(10, 7, ng(4)), c.set(8, 6, ng(4));
+    }
+    c.rect(2, top + 1, 13, lidRows[f] - 1, ng(3));
+    c.hline(3, 13, top, ng(3));
+    c.hline(3, 13, top + 1, ng(4));
+    for (int x : {4, 12}) {  // the iron bands, riveted
+        c.vline(x, top, bottom, ng(0)), c.vline(x, 8, 14, ng(0));
+        c.set(x, 9, ng(4)), c.set(x, 13, ng(4));
+    }
+    if (f == 0) {  // the lock
+        c.rect(7, 7, 3, 3, ng(4));
+        c.set(8, 8, pal::ink), c.set(8, 9, ng(1));
+    }
     finish(c, true);
 }
 
@@ -221,15 +258,16 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
 }
 
 // A round floor vent: a dark riveted plate, a black mouth and a skull warning over it.
-void gasTrap(Canvas& c) {  // tinted sky blue, spins
+// A puff of poison with a skull in it, billowing out of a round vent: uneven lobes so the outline
+// reads as a cloud, not a cog, however the trap is turned.
+void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
     const float m = 9;
-    c.circle(m, m, 7, ng(1));
-    c.circle(m, m, 5.2f, pal::ink);
-    for (int k = 0; k < 8; k++) {
-        float a = k * kPi / 4 + kPi / 8;
-        c.set(int(m + std::cos(a) * 6.1f), int(m + std::sin(a) * 6.1f), ng(3));
-    }
-    c.grid({".44444.", "4444444", "4kk4kk4", "4kk4kk4", "4444444", ".44k44.", ".4.4.4."},
+    c.circle(m, m, 4.8f, ng(3));
+    const float lobes[][3] = {{-4.2f, -2.5f, 3}, {-0.5f, -4.6f, 3.2f}, {3.6f, -3.2f, 2.8f}, {4.8f, 1, 2.6f},
+                              {2.6f, 4.6f, 2.9f}, {-1.8f, 4.9f, 2.5f}, {-4.9f, 1.9f, 2.6f}};
+    for (auto& l : lobes) c.circle(m + l[0], m + l[1], l[2], ng(3));
+    autoshade(c, 0.5f, 0.7f);
+    c.grid({".kkkkk.", "k44444k", "4kk4kk4", "4kk4kk4", "k44k44k", ".k444k.", "..4k4.."},
            {{'4', ng(4)}, {'k', pal::ink}}, 6, 5);
     c.outline(pal::inkSoft);
 }
@@ -243,11 +281,14 @@ void powerupBlock(Canvas& c) {  // tinted yellow
     c.outline(pal::inkSoft);
 }
 
+// A folded map: three panels turned alternately to the light, a dashed route and a cross where
+// the way out lies.
 void mapScroll(Canvas& c) {  // tinted grey
-    c.rect(2, 3, 14, 12, ng(3));
-    c.vline(6, 3, 14, ng(2)), c.vline(11, 3, 14, ng(2));
-    for (int k = 0; k < 4; k++) c.set(4 + k * 2, 12 - k, ng(0));
-    c.line(11, 5, 14, 8, ng(0)), c.line(14, 5, 11, 8, ng(0));
+    c.poly({{1, 3}, {6, 2}, {11, 3}, {16, 2}, {16, 14}, {11, 15}, {6, 14}, {1, 15}}, ng(4));
+    c.poly({{6, 2}, {11, 3}, {11, 15}, {6, 14}}, ng(2));
+    for (auto [x, y] : {std::pair{3, 12}, {4, 10}, {6, 9}, {8, 10}, {10, 9}, {11, 7}})
+        c.set(x, y, ng(0));
+    c.line(12, 4, 15, 7, pal::redDark), c.line(15, 4, 12, 7, pal::redDark);
     finish(c, true);
 }
 
@@ -266,15 +307,22 @@ void fireTrailIcon(Canvas& c) {  // tinted orange
     finish(c, true, false);
 }
 
+// Nobody there: a see-through head and shoulders inside a dotted outline, with only a pair of dark
+// glasses floating where the eyes should be.
 void invisibleIcon(Canvas& c) {
-    Color a = rgb(180, 220, 255, 150);
-    c.circle(8, 4, 3, a);
-    c.poly({{3, 15}, {13, 15}, {11, 7}, {5, 7}}, a);
-    for (int y = 0; y < 16; y += 2)
-        for (int x = (y / 2) % 2; x < 16; x += 2)
-            if (c.solid(x, y)) c.set(x, y, rgb(230, 245, 255, 200));
-    c.set(7, 4, pal::ink), c.set(9, 4, pal::ink);
-    c.outline(rgb(60, 90, 140, 160));
+    Canvas body(c.w, c.h);
+    body.circle(8, 4.8f, 3.1f, pal::white);
+    body.poly({{2, 14}, {14, 14}, {13.5f, 11}, {11, 9.2f}, {5, 9.2f}, {2.5f, 11}}, pal::white);
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++)
+            if (body.solid(x, y)) c.set(x, y, rgb(200, 230, 255, 60));
+    body.outline(pal::steelDark);
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++)
+            if (body.get(x, y).a && body.get(x, y).r == pal::steelDark.r && (x + y) % 2 == 0)
+                c.set(x, y, pal::steelLight);
+    c.rect(4, 4, 3, 2, pal::ink), c.rect(9, 4, 3, 2, pal::ink), c.hline(6, 9, 4, pal::ink);
+    c.set(4, 4, pal::steel), c.set(9, 4, pal::steel);
 }
 
 void coffee(Canvas& c) {
@@ -326,19 +374,28 @@ void attackDamage(Canvas& c) {
 }
 
 // Two glowing orbs chasing each other round a dotted orbit about a bright core.
+// Two orbs flying round a small bright core along a dotted ring, each trailing a fading streak of
+// its path like a comet.
 void orbitalIcon(Canvas& c) {
-    const float m = 7.5f, r = 4.6f;
-    c.circle(m, m, 1.7f, pal::yellow);
-    for (int side = 0; side < 2; side++) {
-        float a0 = side * kPi - kPi / 4;
-        c.circle(m + std::cos(a0) * r, m + std::sin(a0) * r, 2.1f, pal::cyan);
-        c.set(int(m + std::cos(a0) * r) - 1, int(m + std::sin(a0) * r) - 1, pal::white);
+    const float m = 8, r = 5.8f;
+    auto on = [&](float a) { return Vector2{m + std::cos(a) * r, m + std::sin(a) * r}; };
+    const float a0 = -3 * kPi / 4;
+    c.circle(m, m, 1.2f, pal::yellow);  // what they circle
+    for (float side : {0.f, kPi}) {
+        Vector2 p = on(a0 + side);
+        c.circle(p.x, p.y, 1.8f, pal::cyan);
+        c.set(int(p.x) - 1, int(p.y) - 1, pal::white), c.set(int(p.x), int(p.y) - 1, pal::white);
     }
     c.outline(pal::ink);
-    for (int k = 0; k < 32; k++) {  // the orbit shows between the orbs
-        float a = k * 2 * kPi / 32;
-        int x = int(m + std::cos(a) * r), y = int(m + std::sin(a) * r);
-        if (k % 2 == 0 && !c.solid(x, y)) c.set(x, y, pal::steelLight);
+    const Color streak[3] = {pal::cyan, mix(pal::cyan, pal::blue, 0.5f), pal::blue};
+    for (int k = 0; k < 48; k++) {  // the ring, with the streak behind each orb
+        float t = k * 2 * kPi / 48;
+        Vector2 p = on(a0 + t);
+        int x = int(p.x), y = int(p.y);
+        if (c.solid(x, y)) continue;
+        float behind = std::fmod(2 * kPi - t, kPi);  // how far behind the nearer orb, counter-clockwise
+        if (behind < 1.2f) c.set(x, y, streak[std::min(2, int(behind / 0.4f))]);
+        else if (k % 2 == 0) c.set(x, y, pal::steelLight);
     }
 }
 
@@ -362,12 +419,12 @@ void healthRing(Canvas& c) {
 }
 
 void shield(Canvas& c, bool neutral) {  // armour; the HUD tints it cyan or grey
-    Color body = neutral ? ng(3) : pal::steel, rim = neutral ? ng(4) : pal::steelLight,
-          band = neutral ? ng(2) : pal::steelDark;
+    Color body = neutral ? ng(2) : pal::steel, rim = neutral ? ng(4) : pal::steelLight,
+          band = neutral ? ng(0) : pal::steelDark;
     c.poly({{1.5f, 1.5f}, {14.5f, 1.5f}, {14.5f, 7.5f}, {8, 15}, {1.5f, 7.5f}}, rim);
     c.poly({{3, 3}, {13, 3}, {13, 7.5f}, {8, 13}, {3, 7.5f}}, body);
-    c.rect(7, 3, 2, 10, band), c.rect(3, 6, 10, 2, band);
-    c.circle(8, 7, 1.6f, rim);
+    c.rect(7, 3, 2, 9, band), c.rect(3, 6, 10, 2, band);
+    c.rect(7, 6, 2, 2, rim);
     finish(c, true);
 }
 
@@ -423,10 +480,12 @@ void cherry(Canvas& c) {
 }
 
 void fishIcon(Canvas& c) {  // tinted cyan
-    c.ellipse(6.5f, 7.5f, 4.2f, 3.4f, ng(3));
-    c.poly({{9.5f, 7.5f}, {12.5f, 4.5f}, {12.5f, 10.5f}}, ng(2));
-    c.set(3, 6, ng(0));
+    c.ellipse(6, 7.5f, 5, 4, ng(3));
+    c.poly({{9.5f, 7.5f}, {13.6f, 3}, {13.6f, 12}}, ng(2));
+    c.poly({{5, 3.5f}, {8, 2.2f}, {8, 4}}, ng(2));
+    c.set(3, 6, pal::ink);
     c.line(6, 5, 6, 10, ng(2));
+    c.hline(2, 6, 9, ng(4));
     finish(c, true);
 }
 
@@ -443,11 +502,14 @@ void cake(Canvas& c) {
     finish(c, false);
 }
 
+// The peace sign as a badge: a ring cut by an upright bar with two legs falling from its middle,
+// light on a dark disc so the thin strokes stay apart.
 void peace(Canvas& c) {
-    c.ring(8, 8, 4.4f, 6.4f, pal::cyan);
-    c.vline(8, 2, 13, pal::cyan), c.vline(7, 2, 13, pal::cyan);
-    c.line(7.5f, 8, 4, 12, pal::cyan, 1.8f);
-    c.line(7.5f, 8, 11, 12, pal::cyan, 1.8f);
+    c.circle(8, 8, 6.3f, pal::blueDark);
+    c.ring(8, 8, 5.3f, 6.3f, pal::cyan);
+    c.rect(7, 2, 2, 12, pal::cyan);
+    for (int k = 0; k < 3; k++) c.set(6 - k, 9 + k, pal::cyan), c.set(9 + k, 9 + k, pal::cyan);  // the legs
+    c.set(7, 2, lighter(pal::cyan, 0.5f)), c.set(3, 6, lighter(pal::cyan, 0.5f)), c.set(4, 4, lighter(pal::cyan, 0.5f));
     finish(c, false, false);
 }
 
@@ -505,22 +567,27 @@ void bonusIcon(Canvas& c) {  // the bonus stage: a coin over a brick ledge
 
 // A stairwell seen from above: a stone rim round full-width steps, each tread lit and each riser in
 // shadow, going down into the dark. The way out of every level, so it must read at a glance.
-void exitStairs(Canvas& c) {  // tinted brown, drawn three times its size
-    c.grid({"..............",
-            ".oooooooooooo.",
-            ".o4444444443o.",
-            ".o4444444432o.",
-            ".o3kkkkkkkk2o.",
-            ".o3333333332o.",
-            ".o2kkkkkkkk1o.",
-            ".o2222222221o.",
-            ".o1kkkkkkkk1o.",
-            ".o1111111110o.",
-            ".o0kkkkkkkk0o.",
-            ".o0kkkkkkkk0o.",
-            ".oooooooooooo.",
-            ".............."},
-           {{'o', pal::inkSoft}, {'k', pal::ink}, {'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)},
+// Stairs down: a stone archway over the dark, with a flight of steps going down into it, each step
+// lit on its tread and deeper in shadow than the one above. The way out of every level, so it
+// must read at a glance under any tint.
+void exitStairs(Canvas& c) {  // tinted brown, drawn three times its size like the floor tiles
+    c.grid({"................",
+            ".....oooooo.....",
+            "...oo444443oo...",
+            "..o4433333322o..",
+            ".o443kkkkkk221o.",
+            ".o43kkkkkkkk21o.",
+            ".o4344kkkkkk21o.",
+            ".o4322kkkkkk21o.",
+            ".o432233kkkk21o.",
+            ".o432211kkkk21o.",
+            ".o43221122kk21o.",
+            ".o43221100kk21o.",
+            ".o432211001121o.",
+            ".o444444444443o.",
+            ".oooooooooooooo.",
+            "................"},
+           {{'o', pal::ink}, {'k', pal::ink}, {'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)},
             {'4', ng(4)}});
 }
 

@@ -35,7 +35,7 @@ inline Color lighter(Color c, float f = 0.35f) {
 namespace pal {
 inline const Color none = rgb(0, 0, 0, 0);
 inline const Color ink = rgb(28, 22, 36);        // outlines of coloured sprites
-inline const Color inkSoft = rgb(72, 66, 84);    // outlines of neutral (tinted) sprites
+inline const Color inkSoft = rgb(50, 46, 60);    // outlines of neutral (tinted) sprites: dark under any tint
 inline const Color white = rgb(250, 250, 246);
 inline const Color light = rgb(222, 222, 218);
 inline const Color mid = rgb(182, 182, 178);

@@ -4,10 +4,12 @@
 // The icon sheets show the item and object icons alone, enlarged, as a new player meets them:
 // once as drawn and once with the colour the game lays over them.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "art.h"
+#include "margin.h"
 #include "atlas/catalogue.h"
 #include "font.h"
 
@@ -54,6 +56,8 @@ Color gameTint(const cat::Area& a) {
         return orange;
     if (a.group == "fishR" || a.group == "fishL" || a.group == "floodanim") return skyBlue;
     if (a.group == "posiongas") return green;
+    if (a.group == "splats" || a.group == "mushBull") return rgb(197, 29, 29);
+    if (a.group == "spikes") return rgb(29, 29, 197);
     return white;
 }
 
@@ -130,6 +134,38 @@ Canvas iconSheet(const std::vector<cat::Area>& areas, const std::vector<Canvas>&
     return sheet;
 }
 
+// The pictures fitted together when they are brought off their edges: the frames of one
+// animation (the knight's walk and attack frames as one), the two states of the floor switch, and
+// the chest's first frame with the chest's strip; every other picture alone.
+std::string fitKey(const cat::Area& a) {
+    auto isStrip = [&](const std::string& g) {
+        for (const cat::StripDef& s : cat::strips)
+            if (g == s.name) return true;
+        for (const cat::StripDef& s : cat::fixedStrips)
+            if (g == s.name) return true;
+        return false;
+    };
+    if (a.group == "knightWalk" || a.group == "knightAtk") return "knight";
+    if (a.group == "etc" && (a.index == 21 || a.index == 22)) return "switch";
+    if (a.group == "etc" && a.index == 23) return "chest";
+    if (isStrip(a.group)) return a.group;
+    return a.label;
+}
+
+// Brings every picture that does not tile off the edges of its region (see margin.h). Pictures
+// drawn in blocks bigger than a pixel keep their own clear blocks.
+void keepClearBorders(const std::vector<cat::Area>& areas, std::vector<Canvas>& pics) {
+    std::map<std::string, std::vector<size_t>> groups;
+    for (size_t i = 0; i < areas.size(); i++)
+        if (cat::artPixel(areas[i]) == 1) groups[fitKey(areas[i])].push_back(i);
+    for (auto& [key, members] : groups) {
+        std::vector<Canvas*> frames;
+        for (size_t i : members) frames.push_back(&pics[i]);
+        cat::EdgeToEdge e = cat::edgeToEdge(areas[members[0]]);
+        atlasgen::keepClearBorder(frames, !e.acrossX, !e.acrossY);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,10 +189,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "atlasgen: %s lies outside the atlas\n", a.label.c_str());
             failures++;
         }
-        atlas.draw(c, int(a.r.x), int(a.r.y));
         pics.push_back(c);
     }
     if (failures) return 1;
+    keepClearBorders(areas, pics);
+    for (size_t i = 0; i < areas.size(); i++) atlas.draw(pics[i], int(areas[i].r.x), int(areas[i].r.y));
     if (!save(atlas, argv[1])) return 1;
     if (!save(contactSheet(areas, pics), argv[2])) return 1;
     if (argc >= 5 && (!save(iconSheet(areas, pics, false), argv[3]) || !save(iconSheet(areas, pics, true), argv[4])))

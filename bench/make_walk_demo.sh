@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Writes bench/level1.dem: a run on level 1 that walks from room to room through the door gaps,
-# swinging the sword on the way, for the timedemo benchmark. Each room's way is planned from the
-# room as the game lists it (--print-room) and checked by playing the demo so far, so the demo
-# can be written again whenever the way levels are built changes:
-#   MW_RUN_DIR=build/run bash bench/make_level1_demo.sh [SEED] [ROOMS]
+# Writes a demo for the timedemo benchmark: a run that walks from room to room through the door
+# gaps, swinging the sword on the way. Each room's way is planned from the room as the game lists
+# it (--print-room) and checked by playing the demo so far, so the demos can be written again
+# whenever the way levels are built changes:
+#   MW_RUN_DIR=build/run bash bench/make_walk_demo.sh level1     # bench/level1.dem
+#   MW_RUN_DIR=build/run bash bench/make_walk_demo.sh crowded    # bench/crowded.dem
+# The crowded walk goes through level 5 holding everything that fills a room (bench/crowded.give,
+# which the timedemo gives again, as a demo does not hold the items it started with).
 source "$(dirname "$0")/../tests/e2e/lib.sh"
-SEED=${1:-2} ROOMS=${2:-4} SIZE=1280x720
-OUT="$(cd "$(dirname "$0")" && pwd)/level1.dem"
+NAME=${1:-level1}
+case $NAME in
+  level1) SEED=2 ROOMS=4 LEVEL=1 ;;
+  crowded) SEED=5 ROOMS=4 LEVEL=5 ;;
+  *) echo "usage: make_walk_demo.sh level1|crowded" >&2; exit 2 ;;
+esac
+SIZE=1280x720
+OUT="$(cd "$(dirname "$0")" && pwd)/$NAME.dem"
+GIVE=()
+if [ -f "${OUT%.dem}.give" ]; then
+  while read -r item; do [ -z "$item" ] || GIVE+=(--give "$item"); done <"${OUT%.dem}.give"
+fi
 mw_prepare
 
 # The way from the knight at (X, Y) out through door SIDE, as "N KEY" lines: a search over the
@@ -64,7 +77,7 @@ swing() {
 }
 
 script="" kx=360 ky=360 came=0 list="$MW_TMP/room.txt"
-mw_run --seed "$SEED" --skip-intro --frames 1 --size "$SIZE" --print-room
+mw_run --seed "$SEED" --level "$LEVEL" --skip-intro --frames 1 --size "$SIZE" --print-room "${GIVE[@]}"
 grep -E '^(object|solid|block|moving|spikes|knight|door) ' <<<"$MW_OUT" >"$list"
 room=0
 for step in $(seq 1 "$ROOMS"); do
@@ -75,8 +88,8 @@ for step in $(seq 1 "$ROOMS"); do
   done
   [ -n "$found" ] || mw_fail "room $room (step $step): no free way to another door"
   script+="$(swing <<<"$way")"$'\n'
-  mw_demo "$OUT" --seed "$SEED" --size "$SIZE" --invincible <<<"$script"
-  mw_play "$OUT" --print-room
+  mw_demo "$OUT" --seed "$SEED" --level "$LEVEL" --size "$SIZE" --invincible <<<"$script"
+  mw_play "$OUT" --print-room "${GIVE[@]}"
   [ "$(mw_summary room)" != "$room" ] || mw_fail "step $step: the knight did not leave room $room through door $found"
   room=$(mw_summary room)
   IFS=, read -r kx ky <<<"$(mw_summary knight)"
