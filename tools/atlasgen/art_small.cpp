@@ -307,22 +307,29 @@ void fireTrailIcon(Canvas& c) {  // tinted orange
     finish(c, true, false);
 }
 
-// Nobody there: a see-through head and shoulders inside a dotted outline, with only a pair of dark
-// glasses floating where the eyes should be.
+// Nobody there: a hat and a pair of dark glasses floating over a see-through head and shoulders,
+// which show only as a dotted outline.
 void invisibleIcon(Canvas& c) {
     Canvas body(c.w, c.h);
-    body.circle(8, 4.8f, 3.1f, pal::white);
-    body.poly({{2, 14}, {14, 14}, {13.5f, 11}, {11, 9.2f}, {5, 9.2f}, {2.5f, 11}}, pal::white);
+    body.circle(8, 7, 3, pal::white);
+    body.poly({{2, 14}, {14, 14}, {13.5f, 12.2f}, {11, 11}, {5, 11}, {2.5f, 12.2f}}, pal::white);
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (body.solid(x, y)) c.set(x, y, rgb(200, 230, 255, 60));
     body.outline(pal::steelDark);
-    for (int y = 0; y < c.h; y++)
+    for (int y = 5; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (body.get(x, y).a && body.get(x, y).r == pal::steelDark.r && (x + y) % 2 == 0)
                 c.set(x, y, pal::steelLight);
-    c.rect(4, 4, 3, 2, pal::ink), c.rect(9, 4, 3, 2, pal::ink), c.hline(6, 9, 4, pal::ink);
-    c.set(4, 4, pal::steel), c.set(9, 4, pal::steel);
+    Canvas hat(c.w, c.h);  // what the nobody wears
+    hat.rect(6, 1, 4, 2, pal::dark);
+    hat.hline(6, 9, 2, pal::redDark);
+    hat.hline(4, 11, 3, pal::dark);
+    hat.set(6, 1, pal::mid);
+    hat.outline(pal::ink);
+    c.draw(hat, 0, 0);
+    c.rect(5, 6, 2, 2, pal::ink), c.rect(9, 6, 2, 2, pal::ink), c.hline(7, 8, 6, pal::ink);
+    c.set(5, 6, pal::steel), c.set(9, 6, pal::steel);
 }
 
 void coffee(Canvas& c) {
