@@ -54,31 +54,23 @@ static int refusedOpen(const char* path, int flags) {
 /* The C library's own function of that name, found once. */
 #define REAL(name) static __typeof__(&name) real_##name; if (!real_##name) real_##name = (__typeof__(&name))dlsym(RTLD_NEXT, #name)
 
-int open(const char* path, int flags, ...) {
-    REAL(open);
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = (mode_t)va_arg(ap, int);
-        va_end(ap);
+/* Both opens: the mode comes only with a file to create; a write open in the folder is refused. */
+#define GUARDED_OPEN(name)                                                  \
+    int name(const char* path, int flags, ...) {                            \
+        REAL(name);                                                         \
+        mode_t mode = 0;                                                    \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                \
+            va_list ap;                                                     \
+            va_start(ap, flags);                                            \
+            mode = (mode_t)va_arg(ap, int);                                 \
+            va_end(ap);                                                     \
+        }                                                                   \
+        if (refusedOpen(path, flags)) { errno = EROFS; return -1; }        \
+        return real_##name(path, flags, mode);                              \
     }
-    if (refusedOpen(path, flags)) { errno = EROFS; return -1; }
-    return real_open(path, flags, mode);
-}
 
-int open64(const char* path, int flags, ...) {
-    REAL(open64);
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = (mode_t)va_arg(ap, int);
-        va_end(ap);
-    }
-    if (refusedOpen(path, flags)) { errno = EROFS; return -1; }
-    return real_open64(path, flags, mode);
-}
+GUARDED_OPEN(open)
+GUARDED_OPEN(open64)
 
 FILE* fopen(const char* path, const char* how) {
     REAL(fopen);
