@@ -44,9 +44,9 @@ DRIVER_LEAK_STATUS=23  # the leak checker's exit status, when all it found was t
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_odr_violation=0:exitcode=1"
 export LSAN_OPTIONS="exitcode=$DRIVER_LEAK_STATUS"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Mesa's shader cache on disk leaks two small blocks at exit (the driver's, not the game's); the
-# soak runs without it, which also keeps the runs from sharing anything.
-export MESA_SHADER_CACHE_DISABLE=true
+# The GL driver's shader cache stays in the soak's own folder. (Switching it off instead makes the
+# leak checker crash at exit.)
+export MESA_SHADER_CACHE_DIR="$WORK/shader-cache"
 
 # A leak report counts against the game when one of its allocation stacks names a function. The
 # GL driver is unloaded before the report is written, so its own leaks at exit (Mesa leaks two
