@@ -21,20 +21,20 @@ TRIES=5
 echo "==> machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo "==> a game frame against the floor (ms per frame, medians of alternating blocks)"
-low ./mwperf frames
+low "$BUILD/bench/mwperf" frames
 echo "==> GL draw calls of a steady frame (the most in any of 120 frames)"
-low ./mwperf drawcalls
+low "$BUILD/bench/mwperf" drawcalls
 echo "==> heap allocations in steady play"
-low ./mwperf allocs
+low "$BUILD/bench/mwperf" allocs
 echo "==> building a level (Google Benchmark)"
-low ./mwbench --benchmark_filter='BM_makelevel'
+low "$BUILD/bench/mwbench" --benchmark_filter='BM_makelevel'
 echo "==> the slowest of 1000 seeds for each level"
-low ./mwperf levels --seeds 1000
+low "$BUILD/bench/mwperf" levels --seeds 1000
 if command -v valgrind >/dev/null; then
   echo "==> instructions to build each level (callgrind, seed 1)"
   for lev in 1 2 3 4 5; do
     out=$(low valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='mw::makelevel()' \
-      ./mwperf levels --seeds 1 --level "$lev" 2>&1 | grep -m1 'Collected' | awk '{print $NF}')
+      "$BUILD/bench/mwperf" levels --seeds 1 --level "$lev" 2>&1 | grep -m1 'Collected' | awk '{print $NF}')
     echo "level $lev: ${out:-?} instructions"
   done
 fi
