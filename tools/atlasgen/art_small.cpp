@@ -307,22 +307,29 @@ void fireTrailIcon(Canvas& c) {  // tinted orange
     finish(c, true, false);
 }
 
-// Nobody there: a see-through head and shoulders inside a dotted outline, with only a pair of dark
-// glasses floating where the eyes should be.
+// Nobody there: a hat and a pair of dark glasses floating over a see-through head and shoulders,
+// which show only as a dotted outline.
 void invisibleIcon(Canvas& c) {
     Canvas body(c.w, c.h);
-    body.circle(8, 4.8f, 3.1f, pal::white);
-    body.poly({{2, 14}, {14, 14}, {13.5f, 11}, {11, 9.2f}, {5, 9.2f}, {2.5f, 11}}, pal::white);
+    body.circle(8, 7, 3, pal::white);
+    body.poly({{2, 14}, {14, 14}, {13.5f, 12.2f}, {11, 11}, {5, 11}, {2.5f, 12.2f}}, pal::white);
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (body.solid(x, y)) c.set(x, y, rgb(200, 230, 255, 60));
     body.outline(pal::steelDark);
-    for (int y = 0; y < c.h; y++)
+    for (int y = 5; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (body.get(x, y).a && body.get(x, y).r == pal::steelDark.r && (x + y) % 2 == 0)
                 c.set(x, y, pal::steelLight);
-    c.rect(4, 4, 3, 2, pal::ink), c.rect(9, 4, 3, 2, pal::ink), c.hline(6, 9, 4, pal::ink);
-    c.set(4, 4, pal::steel), c.set(9, 4, pal::steel);
+    Canvas hat(c.w, c.h);  // what the nobody wears
+    hat.rect(6, 1, 4, 2, pal::dark);
+    hat.hline(6, 9, 2, pal::redDark);
+    hat.hline(4, 11, 3, pal::dark);
+    hat.set(6, 1, pal::mid);
+    hat.outline(pal::ink);
+    c.draw(hat, 0, 0);
+    c.rect(5, 6, 2, 2, pal::ink), c.rect(9, 6, 2, 2, pal::ink), c.hline(7, 8, 6, pal::ink);
+    c.set(5, 6, pal::steel), c.set(9, 6, pal::steel);
 }
 
 void coffee(Canvas& c) {
@@ -374,30 +381,28 @@ void attackDamage(Canvas& c) {
 }
 
 // Two glowing orbs chasing each other round a dotted orbit about a bright core.
-// Two orbs flying round a small bright core: each sits at one end of a circle and an arc carries
-// it on to where the other is.
+// Two orbs flying round a small bright core along a dotted ring, each trailing a fading streak of
+// its path like a comet.
 void orbitalIcon(Canvas& c) {
-    const float m = 8, r = 5.3f;
+    const float m = 8, r = 5.8f;
     auto on = [&](float a) { return Vector2{m + std::cos(a) * r, m + std::sin(a) * r}; };
     const float a0 = -3 * kPi / 4;
-    c.circle(m, m, 1.4f, pal::yellow);  // what they circle
+    c.circle(m, m, 1.2f, pal::yellow);  // what they circle
     for (float side : {0.f, kPi}) {
         Vector2 p = on(a0 + side);
-        c.circle(p.x, p.y, 2.3f, pal::cyan);
+        c.circle(p.x, p.y, 1.8f, pal::cyan);
         c.set(int(p.x) - 1, int(p.y) - 1, pal::white), c.set(int(p.x), int(p.y) - 1, pal::white);
     }
     c.outline(pal::ink);
-    for (float side : {0.f, kPi}) {
-        for (float t = 0.75f; t < kPi - 0.55f; t += 0.03f) {  // the arc, clockwise from the orb
-            Vector2 p = on(a0 + side + t);
-            if (!c.solid(int(p.x), int(p.y))) c.set(int(p.x), int(p.y), pal::steelLight);
-        }
-        Vector2 tip = on(a0 + side + kPi - 0.6f);  // the arrowhead, pointing along the arc
-        float h = a0 + side + kPi - 0.6f + kPi / 2;
-        c.poly({{tip.x + std::cos(h) * 1.6f + 0.5f, tip.y + std::sin(h) * 1.6f + 0.5f},
-                {tip.x + std::cos(h + 2.3f) * 2.2f + 0.5f, tip.y + std::sin(h + 2.3f) * 2.2f + 0.5f},
-                {tip.x + std::cos(h - 2.3f) * 2.2f + 0.5f, tip.y + std::sin(h - 2.3f) * 2.2f + 0.5f}},
-               pal::steelLight);
+    const Color streak[3] = {pal::cyan, mix(pal::cyan, pal::blue, 0.5f), pal::blue};
+    for (int k = 0; k < 48; k++) {  // the ring, with the streak behind each orb
+        float t = k * 2 * kPi / 48;
+        Vector2 p = on(a0 + t);
+        int x = int(p.x), y = int(p.y);
+        if (c.solid(x, y)) continue;
+        float behind = std::fmod(2 * kPi - t, kPi);  // how far behind the nearer orb, counter-clockwise
+        if (behind < 1.2f) c.set(x, y, streak[std::min(2, int(behind / 0.4f))]);
+        else if (k % 2 == 0) c.set(x, y, pal::steelLight);
     }
 }
 
