@@ -232,7 +232,8 @@ int slowestLevels(int seeds, int onlyLevel) {
     constexpr int suspects = 5, retries = 5;
     mw::initScreenValues(1920, 1080);
     mw::makeimgs();
-    std::printf("%-6s %6s %10s %10s %12s\n", "level", "seeds", "median_us", "slowest_us", "slowest_seed");
+    std::printf("%-6s %6s %10s %10s %12s  (the slowest seeds built again, their quickest time)\n", "level", "seeds",
+                "median_us", "slowest_us", "slowest_seed");
     for (int lev = 1; lev <= 5; ++lev) {
         if (onlyLevel != 0 && lev != onlyLevel) continue;
         std::vector<std::pair<double, int>> took;
