@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "rlgl.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/measure.h"
 #include "shell/options.h"
 #include "shell/shell.h"
 
@@ -292,21 +292,8 @@ namespace {
 // For the start-up benchmark: the wall clock when the first frame was shown, which the script
 // that started the game sets beside its own clock at the start.
 void reportFirstFrame() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("firstframe_ns=%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("firstframe_ns=%lld\n", wallClockNs());
     std::fflush(stdout);
-}
-
-long residentKb() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
-    std::fclose(status);
-    return kb;
 }
 }  // namespace
 
