@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "floor.h"
+#include "shell/measure.h"
 
 namespace {
 
@@ -39,23 +39,6 @@ bool readArgs(int argc, char** argv, Args& a) {
     return a.width > 0 && a.height > 0 && a.frames > 0 && a.sprites >= 0;
 }
 
-long long wallClockNs() {
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-long residentKb() {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
-    std::fclose(status);
-    return kb;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,9 +64,9 @@ int main(int argc, char** argv) {
         } else {
             floorpic::floorFrame(f, a.pipeline);
         }
-        if (frame == 1 && a.measure) std::printf("firstframe_ns=%lld\n", wallClockNs());
+        if (frame == 1 && a.measure) std::printf("firstframe_ns=%lld\n", mw::wallClockNs());
     }
-    if (a.measure) std::printf("rss_kb=%ld\n", residentKb());
+    if (a.measure) std::printf("rss_kb=%ld\n", mw::residentKb());
     if (!a.bare) floorpic::closeFloor(f);
     CloseWindow();
     return 0;

@@ -5,15 +5,17 @@
 # whenever the way levels are built changes:
 #   MW_RUN_DIR=build/run bash bench/make_walk_demo.sh level1     # bench/level1.dem
 #   MW_RUN_DIR=build/run bash bench/make_walk_demo.sh crowded    # bench/crowded.dem
+# A seed after the name overrides the kept one.
 # The crowded walk goes through level 5 holding everything that fills a room (bench/crowded.give,
 # which the timedemo gives again, as a demo does not hold the items it started with).
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 NAME=${1:-level1}
 case $NAME in
   level1) SEED=2 ROOMS=4 LEVEL=1 ;;
-  crowded) SEED=5 ROOMS=4 LEVEL=5 ;;
-  *) echo "usage: make_walk_demo.sh level1|crowded" >&2; exit 2 ;;
+  crowded) SEED=4 ROOMS=4 LEVEL=5 ;;
+  *) echo "usage: make_walk_demo.sh level1|crowded [SEED]" >&2; exit 2 ;;
 esac
+SEED=${2:-$SEED}  # another seed, when levels are built differently and the walk finds no way
 SIZE=1280x720
 OUT="$(cd "$(dirname "$0")" && pwd)/$NAME.dem"
 GIVE=()

@@ -7,7 +7,7 @@
 //   mwperf allocs [--smoke] [--where]   heap allocations per steady frame; fails above 0
 //                                       (frames that bring a new object, text or room are counted apart)
 //   mwperf levels [--seeds N] [--level N]  the slowest seed to build each level (default 1000)
-// --size WxH draws at that size (default 1920x1080, and 640x360 with --smoke).
+// --size WxH draws at that size (default 1920x1080 for frames, else and with --smoke 640x360).
 // Run it in the game's run folder (it reads the atlas and shaders from there).
 #include <algorithm>
 #include <atomic>
@@ -18,6 +18,7 @@
 #include <execinfo.h>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "atlas/atlas.h"
@@ -214,29 +215,42 @@ int allocationsPerFrame(bool smoke) {
 }
 
 // ---- levels: the slowest seed to build ----------------------------------------------------------
+// Microseconds to build level `lev` from `seed`.
+double buildTime(int lev, int seed) {
+    mw::seedRandom(static_cast<unsigned long long>(seed));
+    mw::levelnum = lev;
+    mw::level.clear();
+    const Clock::time_point at = Clock::now();
+    mw::makelevel();
+    return msSince(at) * 1000;
+}
+
+// On a busy machine one build in a thousand is slow only because it was interrupted, so the
+// slowest few seeds are built again and keep their quickest time: a seed is slow when it is slow
+// every time.
 int slowestLevels(int seeds, int onlyLevel) {
+    constexpr int suspects = 5, retries = 5;
     mw::initScreenValues(1920, 1080);
     mw::makeimgs();
-    std::printf("%-6s %6s %10s %10s %12s\n", "level", "seeds", "median_us", "slowest_us", "slowest_seed");
+    std::printf("%-6s %6s %10s %10s %12s  (the slowest seeds built again, their quickest time)\n", "level", "seeds",
+                "median_us", "slowest_us", "slowest_seed");
     for (int lev = 1; lev <= 5; ++lev) {
         if (onlyLevel != 0 && lev != onlyLevel) continue;
-        std::vector<double> us;
+        std::vector<std::pair<double, int>> took;
+        for (int seed = 1; seed <= seeds; ++seed) took.emplace_back(buildTime(lev, seed), seed);
+        std::sort(took.begin(), took.end());
+        const double middle = took[took.size() / 2].first;
         double worst = 0;
         int worstSeed = 0;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            mw::seedRandom(static_cast<unsigned long long>(seed));
-            mw::levelnum = lev;
-            mw::level.clear();
-            const Clock::time_point at = Clock::now();
-            mw::makelevel();
-            const double took = msSince(at) * 1000;
-            us.push_back(took);
-            if (took > worst) {
-                worst = took;
-                worstSeed = seed;
+        for (std::size_t k = took.size() - std::min<std::size_t>(suspects, took.size()); k < took.size(); ++k) {
+            double quickest = took[k].first;
+            for (int r = 0; r < retries; ++r) quickest = std::min(quickest, buildTime(lev, took[k].second));
+            if (quickest > worst) {
+                worst = quickest;
+                worstSeed = took[k].second;
             }
         }
-        std::printf("%-6d %6d %10.1f %10.1f %12d\n", lev, seeds, median(us), worst, worstSeed);
+        std::printf("%-6d %6d %10.1f %10.1f %12d\n", lev, seeds, middle, worst, worstSeed);
     }
     mw::level.clear();
     return 0;
@@ -253,9 +267,10 @@ int main(int argc, char** argv) {
                              "[--seeds N] [--level N] [--size WxH]\n");
         return 2;
     }
-    // The smoke runs draw small: draw calls and allocations do not depend on the screen's size,
-    // and software GL fills a small screen many times faster.
-    int width = smoke ? 640 : 1920, height = smoke ? 360 : 1080;
+    // Draw calls and allocations do not depend on the screen's size, and software GL fills a
+    // small screen many times faster: they and the smoke runs draw at 640x360.
+    const bool small = smoke || what != "frames";
+    int width = small ? 640 : 1920, height = small ? 360 : 1080;
     for (int k = 2; k + 1 < argc; ++k)
         if (std::strcmp(argv[k], "--size") == 0) std::sscanf(argv[k + 1], "%dx%d", &width, &height);
     if (!scenes::openGame(width, height)) {

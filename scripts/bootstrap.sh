@@ -6,6 +6,7 @@
 #   2. GLFW 3.4 and raylib 6.0, built static from Debian's own source packages into a cache
 #      folder outside the clone, keyed by their versions, so later runs skip the work.
 # Safe to run again and again. Prints each step; on failure names the step that failed.
+# With --fuzz it also installs clang and libFuzzer for scripts/fuzz.sh.
 set -euo pipefail
 
 GLFW_PIN="3.4-3"      ; GLFW_SUITE="trixie"
@@ -29,6 +30,9 @@ PKGS=(build-essential cmake pkg-config dpkg-dev ca-certificates
       xvfb xauth xdotool imagemagick x11-utils procps file)
 TEST_PKGS=(appstream desktop-file-utils)
 [ "${1:-}" = --tests ] && PKGS+=("${TEST_PKGS[@]}")
+
+# The fuzzers (scripts/fuzz.sh) need clang and its libFuzzer; only they ask for them.
+if [ "${1:-}" = "--fuzz" ]; then PKGS+=(clang libclang-rt-dev); fi
 
 step "checking Debian packages"
 missing=()

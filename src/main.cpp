@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     mw::entergamefolder();            // the game's files lie beside it, wherever it was started from
     if (!mw::preparerun()) return 2;  // a demo that cannot be played; nothing is opened or written
     const bool sized = mw::runWidth() != 0;
-    SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0));
+    SetConfigFlags(FLAG_MSAA_4X_HINT | (sized ? FLAG_WINDOW_UNDECORATED : 0) |
+                   (mw::runopts.hidden ? FLAG_WINDOW_HIDDEN : 0));
     const std::string title = std::string("MOSSWICK - https://mosswick.example - version ") + mw::gameVersion;
     if (!mw::openwindow(mw::runWidth(), mw::runHeight(), title.c_str())) return 1;
     InitAudioDevice();

@@ -103,14 +103,20 @@ bool isUnreadable(const char* path) {
     return std::find(unreadableStateFiles.begin(), unreadableStateFiles.end(), path) != unreadableStateFiles.end();
 }
 
+namespace {
+// One line for a save that failed, whatever step failed: what was not saved, why, and that the
+// file from before is still there.
+bool notSaved(const char* path, const char* step, const std::string& file, const char* why) {
+    std::printf("%s not saved (%s %s: %s); the old file is kept\n", path, step, file.c_str(), why);
+    std::fflush(stdout);
+    return false;
+}
+}  // namespace
+
 bool writeFileSafely(const char* path, const std::string& text) {
     const std::string tmp = std::string(path) + ".tmp";
     int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) {
-        std::printf("open %s: %s\n", tmp.c_str(), std::strerror(errno));
-        std::fflush(stdout);
-        return false;
-    }
+    if (fd < 0) return notSaved(path, "open", tmp, std::strerror(errno));
     // The new file takes the old one's permission bits: a private file stays private.
     struct stat old;
     if (::stat(path, &old) == 0) ::fchmod(fd, old.st_mode & 07777);
@@ -120,27 +126,27 @@ bool writeFileSafely(const char* path, const std::string& text) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            std::printf("write %s: %s\n", tmp.c_str(), n < 0 ? std::strerror(errno) : "nothing written");
-            std::fflush(stdout);
+            const char* why = n < 0 ? std::strerror(errno) : "nothing written";
             ::close(fd);
             ::unlink(tmp.c_str());
-            return false;
+            return notSaved(path, "write", tmp, why);
         }
         p += n;
         left -= (size_t)n;
     }
     // The new contents must be on disk before the name points at them.
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::printf("write %s: %s\n", tmp.c_str(), std::strerror(errno));
-        std::fflush(stdout);
+    // The file is closed whether or not the sync worked, so a failing disk leaks no descriptor.
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
+        const char* why = std::strerror(synced != 0 ? synced : closed);
         ::unlink(tmp.c_str());
-        return false;
+        return notSaved(path, "write", tmp, why);
     }
     if (std::rename(tmp.c_str(), path) != 0) {
-        std::printf("rename %s %s: %s\n", tmp.c_str(), path, std::strerror(errno));
-        std::fflush(stdout);
+        const char* why = std::strerror(errno);
         ::unlink(tmp.c_str());
-        return false;
+        return notSaved(path, "rename", tmp, why);
     }
     return true;
 }
@@ -194,23 +200,33 @@ void savesettings(const char* path) {
     if (mayWrite(path)) writeFileSafely(path, settingsText());
 }
 
+std::vector<int> timesFromText(const std::string& text) {
+    std::vector<int> table;
+    // An empty file is an empty table, not one entry of 0 seconds.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return table;
+    for (const std::string& f : splitFields(text)) table.push_back(parseInt(f));
+    std::sort(table.begin(), table.end());
+    return table;
+}
+
+std::string timesText(const std::vector<int>& table) {
+    std::string s;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string(table[i]);
+    }
+    return s;
+}
+
 void maketimes(const char* path) {
     times.clear();
     std::string text;
     if (readWhole(path, text) != ReadResult::ok) return;
-    // An empty file is an empty table, not one entry of 0 seconds.
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    for (const std::string& f : splitFields(text)) times.push_back(parseInt(f));
-    std::sort(times.begin(), times.end());
+    times = timesFromText(text);
 }
 
 void savetimes(const char* path) {
-    std::string s;
-    for (size_t i = 0; i < times.size(); ++i) {
-        if (i) s += ',';
-        s += std::to_string(times[i]);
-    }
-    if (mayWrite(path)) writeFileSafely(path, s);
+    if (mayWrite(path)) writeFileSafely(path, timesText(times));
 }
 
 void addtime(const char* path) {

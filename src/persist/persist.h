@@ -55,6 +55,10 @@ bool usestatefolder(const std::string& folder, const std::string& shippedFolder)
 
 // The settings line for the current option globals, e.g. "1,0,0,1,0,0,1,1,0,2,0".
 std::string settingsText();
+// A best-times file's text as a table, sorted ascending (a field that is not a number is 0).
+std::vector<int> timesFromText(const std::string& text);
+// A table as the file holds it, e.g. "300,360,420".
+std::string timesText(const std::vector<int>& table);
 // True if `path` was there but could not be read when it was last read.
 bool isUnreadable(const char* path);
 // Writes `text` to `path` through "<path>.tmp" and a rename, keeping the old file's permission

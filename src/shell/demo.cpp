@@ -1,10 +1,9 @@
-// Demos: the file format, recording and playback, the --shot pictures, the timedemo report and
-// the summary line at the end of a run.
+// Demos: recording and playback (the file format is demofile.cpp), the --shot pictures, the
+// timedemo report, the soft-lock watch and the summary line at the end of a run.
 #include "shell/demo.h"
 
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -17,154 +16,13 @@
 #include "rlgl.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/measure.h"
 #include "shell/options.h"
 #include "shell/shell.h"
 
 namespace mw {
 
 namespace {
-
-constexpr const char* demoMagic = "mosswick-demo";
-constexpr int maxDemoSide = 16384;
-
-// ---- Reading a demo ---------------------------------------------------------------------------
-
-template <typename T>
-bool readNumber(const std::string& text, T lo, T hi, T& out) {
-    const char* end = text.data() + text.size();
-    T v{};
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc{} || p != end || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-bool readSize(const std::string& text, int& w, int& h) {
-    const std::size_t x = text.find('x');
-    return x != std::string::npos && readNumber(text.substr(0, x), 1, maxDemoSide, w) &&
-           readNumber(text.substr(x + 1), 1, maxDemoSide, h);
-}
-
-bool settingsLineOk(const std::string& text) {
-    int fields = 1;
-    for (char c : text) fields += c == ',' ? 1 : 0;
-    return fields >= settingsFields;
-}
-
-// Walks a demo's lines, counting them for the fault messages.
-class xlines {
-public:
-    explicit xlines(const std::string& text) : in_(text) {}
-    bool next(std::string& line) {
-        if (!std::getline(in_, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ++number_;
-        return true;
-    }
-    std::string at() const { return "line " + std::to_string(number_) + ": "; }
-private:
-    std::istringstream in_;
-    int number_ = 0;
-};
-
-// One "key value" header line.
-bool headerLine(xlines& lines, const char* key, std::string& value, std::string& fault) {
-    std::string line;
-    if (!lines.next(line)) {
-        fault = std::string("truncated: the header ends before its '") + key + "' line";
-        return false;
-    }
-    const std::string prefix = std::string(key) + " ";
-    if (line.rfind(prefix, 0) != 0) {
-        fault = lines.at() + "expected '" + key + " ...', found '" + line.substr(0, 40) + "'";
-        return false;
-    }
-    value = line.substr(prefix.size());
-    return true;
-}
-
-bool readHeader(xlines& lines, xdemo& d, std::string& fault) {
-    std::string line, v;
-    if (!lines.next(line) || line.rfind(std::string(demoMagic) + " ", 0) != 0) {
-        fault = "not a demo file (it does not start with 'mosswick-demo')";
-        return false;
-    }
-    int version = 0;
-    if (!readNumber(line.substr(std::string(demoMagic).size() + 1), 1, std::numeric_limits<int>::max(), version)) {
-        fault = "not a demo file (bad format version '" + line.substr(0, 40) + "')";
-        return false;
-    }
-    if (version != demoVersion) {
-        fault = "demo format version " + std::to_string(version) + ", this game plays version " +
-                std::to_string(demoVersion);
-        return false;
-    }
-    int intro = 1;
-    const struct {
-        const char* key;
-        bool (*ok)(const std::string&, xdemo&, int&);
-    } keys[] = {
-        {"seed", [](const std::string& s, xdemo& o, int&) {
-             return readNumber<uint64_t>(s, 0, std::numeric_limits<uint64_t>::max(), o.seed); }},
-        {"size", [](const std::string& s, xdemo& o, int&) { return readSize(s, o.width, o.height); }},
-        {"level", [](const std::string& s, xdemo& o, int&) { return readNumber(s, 1, 6, o.startLevel); }},
-        {"intro", [](const std::string& s, xdemo&, int& i) { return readNumber(s, 0, 1, i); }},
-        {"settings", [](const std::string& s, xdemo& o, int&) {
-             o.settings = s;
-             return settingsLineOk(s); }},
-        {"frames", [](const std::string& s, xdemo& o, int&) {
-             return readNumber(s, 0, std::numeric_limits<int>::max(), o.frames); }},
-    };
-    for (const auto& k : keys) {
-        if (!headerLine(lines, k.key, v, fault)) return false;
-        if (!k.ok(v, d, intro)) {
-            fault = lines.at() + "bad " + k.key + " '" + v.substr(0, 40) + "'";
-            return false;
-        }
-    }
-    d.intro = intro == 1;
-    return true;
-}
-
-bool readRuns(xlines& lines, xdemo& d, std::string& fault) {
-    int played = 0;
-    std::string line;
-    while (lines.next(line)) {
-        if (line == "end") {
-            if (played != d.frames) {
-                fault = lines.at() + "'end' after " + std::to_string(played) + " of " + std::to_string(d.frames) +
-                        " frames";
-                return false;
-            }
-            while (lines.next(line)) {
-                if (line.find_first_not_of(" \t") != std::string::npos) {
-                    fault = lines.at() + "text after 'end'";
-                    return false;
-                }
-            }
-            return true;
-        }
-        const std::size_t space = line.find(' ');
-        xdemorun run;
-        if (!readNumber(line.substr(0, space), 1, std::numeric_limits<int>::max(), run.count)) {
-            fault = lines.at() + "expected a count of frames, found '" + line.substr(0, 40) + "'";
-            return false;
-        }
-        if (run.count > d.frames - played) {
-            fault = lines.at() + "more frames than the " + std::to_string(d.frames) + " the header gives";
-            return false;
-        }
-        std::string problem;
-        if (!inputFromText(space == std::string::npos ? "" : line.substr(space + 1), run.in, problem)) {
-            fault = lines.at() + problem;
-            return false;
-        }
-        played += run.count;
-        d.runs.push_back(run);
-    }
-    fault = "truncated: the file ends after " + std::to_string(played) + " of " + std::to_string(d.frames) + " frames";
-    return false;
-}
 
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream f(path, std::ios::binary);
@@ -195,6 +53,22 @@ uint64_t seed = 0;
 int runFrame = 0;        // frames of this run so far
 bool shotFailed = false;
 double frameStart = 0, firstFrameStart = 0, slowestFrame = 0;
+constexpr int stuckLimit = 10 * fps;  // frames walled in that make a soft-lock
+int stuckFrames = 0;                  // frames in a row the knight could not step anywhere
+bool softlocked = false;
+
+// A soft-lock: the knight in play with no step open in any of the four directions, for ten
+// seconds on end. A moving block or a closing trap may hold it for a moment; for ten seconds, the
+// run can no longer go on.
+void watchstuck() {
+    stuckFrames = knightWalledIn() ? stuckFrames + 1 : 0;
+    if (stuckFrames < stuckLimit) return;
+    std::fprintf(stderr, "mosswick: soft-lock at frame %d: the knight at %g,%g in room %d of level %d had no step "
+                 "for %d frames\n", runFrame, static_cast<double>(pl.cnt.x - levRec.x),
+                 static_cast<double>(pl.cnt.y - levRec.y), roomNum, levelnum, stuckLimit);
+    softlocked = true;
+    quitgame = true;
+}
 
 bool refuse(const std::string& line) {
     std::fprintf(stderr, "mosswick: %s\n", line.c_str());
@@ -287,48 +161,13 @@ void printroom() {
 
 }  // namespace
 
-// ---- The format ---------------------------------------------------------------------------------
-
-std::string demoText(const xdemo& d) {
-    std::string t = std::string(demoMagic) + " " + std::to_string(demoVersion) + "\n";
-    t += "seed " + std::to_string(d.seed) + "\n";
-    t += "size " + std::to_string(d.width) + "x" + std::to_string(d.height) + "\n";
-    t += "level " + std::to_string(d.startLevel) + "\n";
-    t += std::string("intro ") + (d.intro ? "1" : "0") + "\n";
-    t += "settings " + d.settings + "\n";
-    t += "frames " + std::to_string(d.frames) + "\n";
-    for (const xdemorun& run : d.runs) {
-        const std::string in = inputText(run.in);
-        t += std::to_string(run.count) + (in.empty() ? "" : " " + in) + "\n";
-    }
-    return t + "end\n";
-}
-
-bool demoFromText(const std::string& text, xdemo& out, std::string& fault) {
-    xdemo d;
-    xlines lines(text);
-    if (!readHeader(lines, d, fault) || !readRuns(lines, d, fault)) return false;
-    out = d;
-    return true;
-}
-
-void addDemoFrame(xdemo& d, const xinput& in) {
-    ++d.frames;
-    if (!d.runs.empty() && inputText(d.runs.back().in) == inputText(in)) {
-        ++d.runs.back().count;
-        return;
-    }
-    d.runs.push_back(xdemorun{1, in});
-}
-
-xinput xdemoreader::next() {
-    while (run_ < demo_->runs.size() && used_ >= demo_->runs[run_].count) {
-        ++run_;
-        used_ = 0;
-    }
-    if (run_ >= demo_->runs.size()) return xinput{};
-    ++used_;
-    return demo_->runs[run_].in;
+// In play means the room runs and the keys move the knight: no screen on top, not dying, not
+// sliding, not leaving the level.
+bool knightWalledIn() {
+    const bool inPlay = !pause && !intro && !introcount && !marioon && !died && !endgame && !nextlevelscreen &&
+                        !teleporton && !pl.escape && !pl.slide && pl.hp > 0 && roomNum >= 0 &&
+                        static_cast<std::size_t>(roomNum) < level.size();
+    return inPlay && !checkplayermove(1) && !checkplayermove(2) && !checkplayermove(3) && !checkplayermove(4);
 }
 
 uint64_t statechecksum() {
@@ -373,6 +212,8 @@ std::string summaryLine() {
 
 bool preparerun() {
     runFrame = 0;
+    stuckFrames = 0;
+    softlocked = false;
     quitgame = false;
     playing = !runopts.play.empty();
     if (playing) {
@@ -451,21 +292,8 @@ namespace {
 // For the start-up benchmark: the wall clock when the first frame was shown, which the script
 // that started the game sets beside its own clock at the start.
 void reportFirstFrame() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("firstframe_ns=%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("firstframe_ns=%lld\n", wallClockNs());
     std::fflush(stdout);
-}
-
-long residentKb() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
-    std::fclose(status);
-    return kb;
 }
 }  // namespace
 
@@ -477,12 +305,13 @@ void afterframe() {
     if (now - frameStart > slowestFrame) slowestFrame = now - frameStart;
     frameStart = now;
     if (runopts.printRoom && (roomNum != printedRoom || levelnum != printedLevel)) printroom();
+    if (runopts.watchStuck) watchstuck();
     if (playing && runFrame >= played.frames) quitgame = true;
     if (runopts.frames > 0 && runFrame >= runopts.frames) quitgame = true;
 }
 
 int finishrun() {
-    int status = shotFailed ? 1 : 0;
+    int status = softlocked ? 3 : shotFailed ? 1 : 0;
     if (!runopts.record.empty()) {
         const std::string path = runopts.record;
         if (!writeFileSafely(path.c_str(), demoText(recorded))) status = 1;

@@ -64,6 +64,10 @@ private:
 std::string summaryLine();
 uint64_t statechecksum();
 
+// The knight in play (no screen on top, alive, not sliding or leaving) with no step open in any of
+// the four directions: what --watch-stuck counts, ten seconds of it making a soft-lock.
+bool knightWalledIn();
+
 // ---- This run (demo.cpp), driven by main and the frame loop -----------------------------------
 inline bool quitgame = false;  // leave after this frame (the exit screen, a demo's end, --frames)
 
@@ -84,6 +88,7 @@ void readframeinput();     // top of the frame: `input` from the devices or the 
 void afterframedrawn();    // before the frame is presented: the --shot pictures
 void afterframe();         // end of the frame: counts frames, stops at the demo's end or --frames
 int finishrun();           // after the last frame: writes the recorded demo, prints the summary;
-                           // the exit status (1 when a file could not be written)
+                           // the exit status (1 when a file could not be written, 3 after
+                           // a soft-lock seen by --watch-stuck)
 
 }  // namespace mw

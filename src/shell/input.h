@@ -4,7 +4,7 @@
 // made-up frame to `inpFrom` and `checkcontrollerWith`.
 //
 // A new key or button: add a plain field (bool or float) here, fill it in `readinput` and give it
-// its name in `inputFields` (input.cpp). Demos then record and replay it with no other change.
+// its name in `inputFields` (inputtext.cpp). Demos then record and replay it with no other change.
 #pragma once
 
 #include <string>

@@ -126,6 +126,16 @@ bool setPipeline(const std::string& v, std::string& problem) {
     return false;
 }
 
+bool setHidden(const std::string&, std::string&) {
+    runopts.hidden = true;
+    return true;
+}
+
+bool setWatchStuck(const std::string&, std::string&) {
+    runopts.watchStuck = true;
+    return true;
+}
+
 bool setHelp(const std::string&, std::string&) {
     runopts.help = true;
     return true;
@@ -161,6 +171,9 @@ const xoption options[] = {
     {"--measure", nullptr, "print when the first frame was shown (wall clock, ns) and, at the end, the "
                            "resident memory (kB), for the start-up and memory benchmarks", setMeasure},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
+    {"--hidden", nullptr, "keep the window hidden; the game runs and draws as usual", setHidden},
+    {"--watch-stuck", nullptr, "end the run with status 3 if the knight, in play, cannot take a step in any "
+                               "direction for 10 seconds of frames", setWatchStuck},
     {"--version", nullptr, "print the game's version", setVersion},
     {"--help", nullptr, "list the options", setHelp},
 };

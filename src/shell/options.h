@@ -32,6 +32,8 @@ struct xrunoptions {
     int pipeline = -1;          // render pipeline forced for every frame (--pipeline), -1: the game's
     bool measure = false;       // report the first frame's wall-clock time and the resident memory
     int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
+    bool hidden = false;        // keep the window hidden (soak runs under a virtual display)
+    bool watchStuck = false;    // end the run with status 3 when the knight is walled in (soak runs)
     bool help = false;
     bool version = false;       // print the version and leave
 };

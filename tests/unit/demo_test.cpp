@@ -191,3 +191,32 @@ TEST_F(Checksum, FollowsTheGameState) {
     rInt(0, 10);
     EXPECT_NE(statechecksum(), before) << "a draw from the generator shows";
 }
+
+// The soak's soft-lock watch counts a frame only when the knight, in play, can step nowhere.
+class SoftLock : public ::testing::Test {
+protected:
+    void SetUp() override { knighttest::freshWorld(); }
+    void TearDown() override {
+        level.clear();
+        pl = xplayer{};
+        mw::pause = false;
+    }
+};
+
+TEST_F(SoftLock, OnlyAKnightClosedInOnAllFourSidesInPlayIsWalledIn) {
+    const Rectangle k = pl.crec;
+    const float t = 8;  // each block touches one side of the knight's box
+    const Rectangle sides[] = {{k.x, k.y - t, k.width, t}, {k.x + k.width, k.y, t, k.height},
+                               {k.x, k.y + k.height, k.width, t}, {k.x - t, k.y, t, k.height}};
+    EXPECT_FALSE(knightWalledIn()) << "an open room";
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_FALSE(knightWalledIn()) << s << " sides closed";
+        level[0].innerBloks.push_back(knighttest::blok(sides[s]));
+    }
+    EXPECT_TRUE(knightWalledIn());
+    mw::pause = true;
+    EXPECT_FALSE(knightWalledIn()) << "a screen on top of the room";
+    mw::pause = false;
+    pl.hp = 0;
+    EXPECT_FALSE(knightWalledIn()) << "a dead knight is not stuck";
+}

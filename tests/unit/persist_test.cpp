@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -316,6 +317,31 @@ TEST_F(StateFiles, FailedWritesLeaveTheOldFileWhole) {
     savesettings((dir / "nowhere" / "st.000").string().c_str());
     out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("No such file or directory"), std::string::npos) << out;
+}
+
+// Files the program holds open, from its descriptor table.
+int openFiles() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// A save whose last step fails (here the flush to disk: the temporary name is taken by a pipe,
+// which cannot be synced) says so once, keeps the old file and closes what it opened, so a disk
+// that keeps failing cannot use up the game's file handles.
+TEST_F(StateFiles, AFailedFlushClosesTheFileAndKeepsTheOldOne) {
+    using namespace mw;
+    write(sc, "300,400");
+    ASSERT_EQ(mkfifo((sc + ".tmp").c_str(), 0600), 0);
+    times = {1, 2, 3};
+    const int before = openFiles();
+    testing::internal::CaptureStdout();
+    savetimes(sc.c_str());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(read(sc), "300,400");
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line for the failed save: " << out;
+    EXPECT_NE(out.find(sc + " not saved"), std::string::npos) << out;
 }
 
 TEST_F(StateFiles, WritesReplaceTheFileAndKeepItsPermissions) {

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Fuzzes the three readers of outside text with libFuzzer: the settings file, the best-times file
+# and the demo loader. Each target starts from its seed corpus in tests/fuzz/corpus/ and grows a
+# working corpus in build-fuzz/corpus/; a crash, a hang (over 120 s on one input: far beyond any
+# real input, even on a busy machine) or a broken round trip stops it, leaves the input in
+# build-fuzz/crashes/ and fails the script.
+#   bash scripts/fuzz.sh --seconds 20     each target for 20 seconds (CI)
+#   bash scripts/fuzz.sh --runs 1000000   each target for a million inputs
+#   add --target settings|times|demo (repeatable) to run only those
+# Prints one line per target: "fuzz TARGET runs=N seconds=S".
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+OUT="${MOSSWICK_FUZZ_BUILD:-$ROOT/build-fuzz}"
+LIMIT=(-max_total_time=20) TARGETS=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) LIMIT=(-max_total_time="$2") ;;
+    --runs) LIMIT=(-runs="$2") ;;
+    --target) TARGETS+=("$2") ;;
+    *) echo "fuzz.sh: expected --seconds N or --runs N, and --target NAME to pick targets" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(settings times demo)
+bash "$ROOT/scripts/bootstrap.sh" --fuzz >/dev/null
+PREFIX=$(cat "${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}/prefix")
+mkdir -p "$OUT/crashes"
+
+# target: the sources it reads with
+declare -A SOURCES=(
+  [settings]="src/persist/persist.cpp"
+  [times]="src/persist/persist.cpp"
+  [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
+)
+status=0
+for t in "${TARGETS[@]}"; do
+  bin="$OUT/fuzz_$t"
+  srcs=()
+  for s in ${SOURCES[$t]}; do srcs+=("$ROOT/$s"); done
+  echo "==> [fuzz] building $t"
+  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -I"$ROOT/src" -I"$PREFIX/include" "$ROOT/tests/fuzz/fuzz_$t.cpp" "${srcs[@]}" -o "$bin"
+  mkdir -p "$OUT/corpus/$t"
+  echo "==> [fuzz] running $t (${LIMIT[*]})"
+  if ! nice -n 19 "$bin" "${LIMIT[@]}" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$OUT/crashes/$t-" "$OUT/corpus/$t" "$ROOT/tests/fuzz/corpus/$t" >"$OUT/$t.log" 2>&1; then
+    echo "!!! [fuzz] $t failed; the input is in $OUT/crashes/, the log in $OUT/$t.log" >&2
+    tail -n 30 "$OUT/$t.log" >&2
+    status=1
+  fi
+  runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$OUT/$t.log")
+  secs=$(awk '/^Done [0-9]+ runs in/ {print $5}' "$OUT/$t.log")
+  echo "fuzz $t runs=${runs:-?} seconds=${secs:-?}"
+done
+exit $status

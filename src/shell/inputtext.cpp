@@ -1,0 +1,129 @@
+// One frame of input as demo text, through the one list of the record's fields by name.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "shell/input.h"
+
+namespace mw {
+
+namespace {
+// Every field of the record by its name in a demo file: the one list the demo format is read and
+// written through. Names are never reused for another meaning; a field that changes meaning
+// gets a new name, so old demos fail loudly instead of replaying something else.
+struct xinputfield {
+    const char* name;
+    bool xinput::*flag;   // a key or button, or
+    float xinput::*axis;  // a value such as a stick or the mouse
+};
+constexpr xinputfield inputFields[] = {
+    {"escape", &xinput::escape, nullptr},
+    {"tab", &xinput::tab, nullptr},
+    {"rightCtrl", &xinput::rightCtrl, nullptr},
+    {"space", &xinput::space, nullptr},
+    {"up", &xinput::up, nullptr},
+    {"down", &xinput::down, nullptr},
+    {"left", &xinput::left, nullptr},
+    {"right", &xinput::right, nullptr},
+    {"padAvailable", &xinput::padAvailable, nullptr},
+    {"padMenu", &xinput::padMenu, nullptr},
+    {"padB", &xinput::padB, nullptr},
+    {"padY", &xinput::padY, nullptr},
+    {"padA", &xinput::padA, nullptr},
+    {"padTrigger", &xinput::padTrigger, nullptr},
+    {"padUp", &xinput::padUp, nullptr},
+    {"padDown", &xinput::padDown, nullptr},
+    {"padLeft", &xinput::padLeft, nullptr},
+    {"padRight", &xinput::padRight, nullptr},
+    {"stickX", nullptr, &xinput::stickX},
+    {"stickY", nullptr, &xinput::stickY},
+    {"mouseX", nullptr, &xinput::mouseX},
+    {"mouseY", nullptr, &xinput::mouseY},
+    {"mouseClick", &xinput::mouseClick, nullptr},
+    {"upPressed", &xinput::upPressed, nullptr},
+    {"downPressed", &xinput::downPressed, nullptr},
+    {"keyA", &xinput::keyA, nullptr},
+    {"keyD", &xinput::keyD, nullptr},
+    {"keyLeft", &xinput::keyLeft, nullptr},
+    {"keyRight", &xinput::keyRight, nullptr},
+    {"keyY", &xinput::keyY, nullptr},
+    {"keyN", &xinput::keyN, nullptr},
+    {"keyW", &xinput::keyW, nullptr},
+    {"keyS", &xinput::keyS, nullptr},
+};
+
+// A field added to xinput but not named above would be left out of every demo. This trips when
+// the record changes size, as a reminder to name the new field there (then update both numbers).
+static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 33,
+              "name every field of xinput in inputFields");
+
+const xinputfield* findField(const std::string& name) {
+    for (const xinputfield& f : inputFields) {
+        if (name == f.name) return &f;
+    }
+    return nullptr;
+}
+
+// A float written with enough digits to come back bit for bit.
+std::string floatText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+
+bool parseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && p == end && std::isfinite(out);
+}
+}  // namespace
+
+std::vector<std::string> inputFieldNames() {
+    std::vector<std::string> names;
+    for (const xinputfield& f : inputFields) names.push_back(f.name + std::string(f.axis != nullptr ? "=" : ""));
+    return names;
+}
+
+std::string inputText(const xinput& in) {
+    std::string text;
+    for (const xinputfield& f : inputFields) {
+        std::string word;
+        if (f.flag != nullptr && in.*(f.flag)) word = f.name;
+        if (f.axis != nullptr && in.*(f.axis) != 0) word = std::string(f.name) + "=" + floatText(in.*(f.axis));
+        if (word.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
+}
+
+bool inputFromText(const std::string& text, xinput& out, std::string& error) {
+    out = xinput{};
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        const std::size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq);
+        const xinputfield* f = findField(name);
+        if (f == nullptr) {
+            error = "unknown input '" + name + "'";
+            return false;
+        }
+        if (f->flag != nullptr) {
+            if (eq != std::string::npos) {
+                error = "input '" + name + "' takes no value";
+                return false;
+            }
+            out.*(f->flag) = true;
+        } else if (eq == std::string::npos || !parseFloat(word.substr(eq + 1), out.*(f->axis))) {
+            error = "input '" + name + "' needs a number, as in " + name + "=0.5";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace mw
