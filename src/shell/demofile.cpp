@@ -6,6 +6,7 @@
 
 #include "persist/persist.h"
 #include "shell/demo.h"
+#include "shell/readnumber.h"
 
 namespace mw {
 
@@ -14,16 +15,6 @@ constexpr const char* demoMagic = "mosswick-demo";
 constexpr int maxDemoSide = 16384;
 
 // ---- Reading a demo ---------------------------------------------------------------------------
-
-template <typename T>
-bool readNumber(const std::string& text, T lo, T hi, T& out) {
-    const char* end = text.data() + text.size();
-    T v{};
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc{} || p != end || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
 
 bool readSize(const std::string& text, int& w, int& h) {
     const std::size_t x = text.find('x');

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/items.h"
+#include "shell/readnumber.h"
 #include "shell/version.h"
 
 namespace mw {
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int maxSide = 16384;  // a window side beyond any screen
 constexpr int lastLevel = 6;    // the final room
-
-// Reads the whole of `text` as a number in [lo, hi]; anything else is malformed.
-template <typename T>
-bool readNumber(const std::string& text, T lo, T hi, T& out) {
-    const char* end = text.data() + text.size();
-    T v{};
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc{} || p != end || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
 
 bool setSeed(const std::string& v, std::string& problem) {
     runopts.seedGiven = true;
