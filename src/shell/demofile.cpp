@@ -1,6 +1,5 @@
 // The demo file format: a run's seed, start and input frames as text, written and read back.
 // Kept apart from the running of demos so that the reader can be tested and fuzzed on its own.
-#include <charconv>
 #include <limits>
 #include <sstream>
 

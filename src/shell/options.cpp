@@ -1,7 +1,6 @@
 // The command line as a table: one row per option.
 #include "shell/options.h"
 
-#include <charconv>
 #include <cstdio>
 #include <limits>
 

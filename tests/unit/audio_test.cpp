@@ -344,8 +344,6 @@ TEST_F(AudioDevice, StartMusicSwitchesToTheChosenTrackAndLoopsIt) {
 }
 
 TEST_F(AudioDevice, EndScreenSoundPlaysOnceWhenTheScreenOpens) {
-    mw::volume = 0.5f;
-    mw::upvolume();
     // Whether the end screen's call on this frame starts its sound. Starting and stopping a sound
     // take effect at once, so this does not wait on the mixer and holds under any load.
     auto frameStarts = [](int frame) {
