@@ -5,6 +5,7 @@
 // strips, the knight's rows, the bosses, the companions, the chest, the HUD coin).
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,81 +22,88 @@ inline constexpr int atlasH = 1792;
 // Miscellaneous pictures, by fixed index (items, HUD icons, room objects, the intro cards...).
 inline constexpr Rectangle etcRegions[59] = {
     {2, 36, 18, 18},       // 0  spare (a pouch)
-    {24, 36, 16, 16},      // 1  health potion
-    {42, 36, 16, 16},      // 2  heart
-    {60, 36, 16, 16},      // 3  throwing axe
-    {77, 36, 18, 18},      // 4  santa
-    {99, 36, 16, 16},      // 5  bounce
+    {24, 36, 12, 12},      // 1  health potion
+    {42, 36, 12, 12},      // 2  heart
+    {60, 36, 12, 12},      // 3  throwing axe
+    {77, 36, 12, 12},      // 4  santa
+    {99, 36, 12, 12},      // 5  bounce
     {115, 36, 16, 16},     // 6  vine
-    {132, 35, 17, 17},     // 7  key
-    {151, 35, 16, 16},     // 8  apple
-    {170, 36, 17, 17},     // 9  mr planty
-    {192, 36, 18, 18},     // 10 medi kit
-    {215, 38, 16, 16},     // 11 wallet
-    {235, 38, 15, 15},     // 12 recharge
+    {132, 35, 12, 12},     // 7  key
+    {151, 35, 12, 12},     // 8  apple
+    {170, 36, 12, 12},     // 9  mr planty
+    {192, 36, 12, 12},     // 10 medi kit
+    {215, 38, 12, 12},     // 11 wallet
+    {235, 38, 12, 12},     // 12 recharge
     {898, 0, 32, 32},      // 13 spare (a lantern), clear of the shop
     {993, 156, 104, 104},  // 14 shop building
     {1132, 228, 17, 17},   // 15 snowflake
     {1157, 229, 15, 15},   // 16 snowflake
     {1182, 228, 15, 15},   // 17 snowflake
     {254, 37, 16, 16},     // 18 turret
-    {274, 38, 14, 14},     // 19 turret shot
+    {274, 38, 8, 8},       // 19 turret shot
     {292, 36, 16, 16},     // 20 oil barrel
-    {344, 60, 15, 15},     // 21 switch, one state
-    {361, 60, 15, 15},     // 22 switch, other state
+    {344, 60, 16, 16},     // 21 switch, one state
+    {361, 60, 16, 16},     // 22 switch, other state
     {445, 58, 17, 17},     // 23 chest (first frame of its opening strip)
-    {717, 37, 12, 12},     // 24 switch arrow
+    {717, 37, 16, 16},     // 24 switch arrow
     {998, 414, 200, 200},  // 25 night light
-    {731, 33, 18, 18},     // 26 gas trap
-    {256, 16, 16, 16},     // 27 power-up block
-    {820, 34, 18, 18},     // 28 map
-    {842, 32, 18, 18},     // 29 firetrail
-    {863, 35, 16, 16},     // 30 invisible
-    {883, 33, 17, 17},     // 31 coffee
-    {905, 34, 18, 18},     // 32 teleport
-    {927, 35, 16, 16},     // 33 attack range
-    {945, 35, 16, 16},     // 34 attack damage
-    {587, 58, 16, 16},     // 35 orbital
-    {607, 58, 16, 16},     // 36 chain lightning
-    {624, 57, 16, 16},     // 37 health ring
-    {641, 57, 16, 16},     // 38 armor, the HUD shield
-    {661, 56, 18, 18},     // 39 anchor
-    {681, 55, 18, 18},     // 40 umbrella
+    {734, 33, 16, 16},     // 26 gas trap
+    {256, 16, 12, 12},     // 27 power-up block
+    {820, 34, 12, 12},     // 28 map
+    {842, 32, 12, 12},     // 29 firetrail
+    {863, 35, 12, 12},     // 30 invisible
+    {883, 33, 12, 12},     // 31 coffee
+    {905, 34, 12, 12},     // 32 teleport
+    {927, 35, 12, 12},     // 33 attack range
+    {945, 35, 12, 12},     // 34 attack damage
+    {587, 58, 12, 12},     // 35 orbital
+    {607, 58, 12, 12},     // 36 chain lightning
+    {624, 57, 12, 12},     // 37 health ring
+    {641, 57, 12, 12},     // 38 armor, the HUD shield
+    {661, 56, 12, 12},     // 39 anchor
+    {681, 55, 12, 12},     // 40 umbrella
     {705, 57, 14, 14},     // 41 spare (a bell)
-    {724, 56, 18, 18},     // 42 moldy socks
-    {748, 56, 17, 17},     // 43 cherry
-    {770, 58, 15, 15},     // 44 fish
-    {789, 57, 18, 18},     // 45 birthday cake
-    {811, 58, 16, 16},     // 46 peace
-    {831, 58, 16, 16},     // 47 mr alien
-    {850, 57, 16, 16},     // 48 air strike, the bomber
-    {893, 58, 14, 14},     // 49 fireworks rocket
-    {909, 58, 14, 14},     // 50 mr carrot, the carrot shot
-    {870, 55, 18, 18},     // 51 mario (the bonus stage)
+    {724, 56, 12, 12},     // 42 moldy socks
+    {748, 56, 12, 12},     // 43 cherry
+    {770, 58, 12, 12},     // 44 fish
+    {789, 57, 12, 12},     // 45 birthday cake
+    {811, 58, 12, 12},     // 46 peace
+    {831, 58, 12, 12},     // 47 mr alien
+    {850, 57, 12, 12},     // 48 air strike, the bomber
+    {893, 58, 12, 12},     // 49 fireworks rocket
+    {909, 58, 12, 12},     // 50 mr carrot, the carrot shot
+    {870, 55, 12, 12},     // 51 mario (the bonus stage)
     {1132, 80, 64, 64},    // 52 footprints
-    {966, 35, 16, 16},     // 53 level exit, drawn three times its size like a floor tile
+    {966, 35, 24, 24},     // 53 level exit, drawn twice its size like a floor tile
     {41, 1219, 565, 300},  // 54 title card
     {748, 1214, 308, 305}, // 55 second logo card, the end picture
     {10, 1532, 256, 256},  // 56 first logo card
-    {938, 104, 20, 20},    // 57 third boss's shot
-    {841, 818, 128, 128},  // 58 gas cloud
+    {938, 104, 24, 24},    // 57 third boss's shot
+    {841, 818, 80, 80},    // 58 gas cloud
 };
 
-// Room plants: one irregular row, sizes 11 to 18.
+// Room plants: one row, 14 pixels each (the room draws them 24 to 32 wide).
 inline constexpr Rectangle plantRegions[10] = {
-    {315, 35, 14, 14}, {330, 33, 16, 16}, {347, 38, 11, 11}, {359, 34, 15, 15}, {375, 32, 17, 17},
-    {393, 36, 13, 13}, {407, 34, 15, 15}, {423, 33, 16, 16}, {440, 37, 12, 12}, {453, 35, 14, 14},
+    {315, 34, 14, 14}, {330, 34, 14, 14}, {345, 34, 14, 14}, {360, 34, 14, 14}, {375, 34, 14, 14},
+    {390, 34, 14, 14}, {405, 34, 14, 14}, {420, 34, 14, 14}, {435, 34, 14, 14}, {450, 34, 14, 14},
 };
 
-// A run of n regions of one size, side by side (step dx) or stacked (step dy).
+// A run of n regions of one size, side by side (step dx) or stacked (step dy); a run with
+// `perRow` set starts a new row `rowStep` lower after every perRow regions.
 struct Run {
     float x, y, w, h;
     int n;
     float dx, dy;
-    Rectangle at(int i) const { return {x + dx * i, y + dy * i, w, h}; }
+    int perRow = 0;
+    float rowStep = 0;
+    Rectangle at(int i) const {
+        const int col = perRow > 0 ? i % perRow : i, row = perRow > 0 ? i / perRow : 0;
+        return {x + dx * col, y + dy * col + rowStep * row, w, h};
+    }
 };
 
-inline constexpr Run floortileRun{0, 0, 16, 16, 56, 16, 0};
+// Floor tiles: 24 pixels, 18 to a row, in the clear space right of the splats.
+inline constexpr Run floortileRun{776, 1076, 24, 24, 56, 24, 0, 18, 24};
 inline constexpr Run walltileRun{0, 16, 16, 16, 16, 16, 0};
 inline constexpr Run batRun{1, 351, 16, 16, 3, 0, 16};
 inline constexpr Run skullRun{474, 34, 16, 16, 7, 16, 0};
@@ -103,8 +111,8 @@ inline constexpr Run candleRun{586, 34, 16, 16, 3, 16, 0};
 inline constexpr Run signRun{634, 34, 16, 16, 5, 16, 0};
 inline constexpr Run splatRun{0, 1072, 128, 128, 6, 128, 0};
 inline constexpr Run statueRun{0, 175, 48, 48, 16, 48, 0};
-inline constexpr Run mushroomRun{751, 34, 16, 16, 4, 16, 0};
-inline constexpr Run gemRun{0, 297, 32, 32, 8, 32, 0};
+inline constexpr Run mushroomRun{751, 34, 10, 10, 4, 16, 0};
+inline constexpr Run gemRun{0, 297, 12, 12, 8, 32, 0};
 
 // Background patterns of the bonus stage: two rows, taken column by column.
 inline constexpr float patternXs[6] = {2, 130, 258, 386, 514, 642};
@@ -222,15 +230,135 @@ inline EdgeToEdge edgeToEdge(const Area& a) {
     return {false, false};
 }
 
-// How many atlas pixels make one pixel of a picture. The whole set shares one pixel size on
-// screen, so a picture the game shows smaller than its atlas size is drawn in bigger blocks: the
-// footprints (64 pixels shown at 32, like a 16-pixel icon at twice its size) and the splats (128
-// pixels laid over the 72-pixel knight, like the knight's own 32-pixel frames) are drawn in blocks
-// of four.
-inline int artPixel(const Area& a) {
-    const int footprints = 52;
-    return a.group == "splats" || (a.group == "etc" && a.index == footprints) ? 4 : 1;
+// ---- How big the game shows each picture ------------------------------------------------------
+
+// The whole set shares one pixel size on screen: a picture pixel covers `setPixel` room units, as
+// a 16-pixel icon drawn over 32 units does (the barrel, the turret, the switch, a bat). The room
+// is drawn through the camera, 1.5 times at 1920 by 1080, so that is 3 screen pixels there and 4
+// at 2560 by 1440.
+inline constexpr float setPixel = 2;
+// How far a picture's pixel may stray from the set's: a fifth either way. (A 16-pixel icon shown
+// over 24 units, a quarter too fine, is out.)
+inline constexpr float pixelSlack = 0.2f;
+
+// Where and how big the game draws each picture: widths in room units (before the camera's zoom),
+// `least` to `most` where the game picks a size at random. A picture whose pixel cannot be brought
+// to the set's says why in `unmatched`. Pictures not listed are drawn at their own size (the intro
+// cards, the night light), are never drawn (the spares, the first gas frame) or are the white
+// square behind raylib's shapes.
+struct ShownAt {
+    const char* group;
+    int first, last;  // indices within the group; last -1: to the end
+    float least, most;
+    const char* where;
+    const char* unmatched;
+};
+inline constexpr ShownAt shownAt[] = {
+    {"etc", 1, 5, 24, 24, "items lying in a room, the inventory column, the HUD hearts", nullptr},
+    {"etc", 6, 6, 32, 32, "the escape vine's segments", nullptr},
+    {"etc", 7, 12, 24, 24, "items lying in a room and in the inventory column", nullptr},
+    {"etc", 14, 14, 128, 128, "the shop building",
+     "a 104-pixel drawing; redrawing the shop at 64 pixels is left for later"},
+    {"etc", 15, 17, 16, 48, "snowflakes", nullptr},
+    {"etc", 18, 18, 32, 32, "turrets", nullptr},
+    {"etc", 19, 19, 16, 16, "the turret's shot", nullptr},
+    {"etc", 20, 22, 32, 32, "oil barrels, floor switches", nullptr},
+    {"etc", 23, 23, 40, 40, "chests", nullptr},
+    {"etc", 24, 24, 32, 32, "the floor switch's arrows", nullptr},
+    {"etc", 26, 26, 32, 32, "gas traps", nullptr},
+    {"etc", 27, 27, 24, 24, "power-up blocks", nullptr},
+    {"etc", 28, 40, 24, 24, "items lying in a room and in the inventory column", nullptr},
+    {"etc", 42, 51, 24, 24, "items lying in a room and in the inventory column", nullptr},
+    {"etc", 52, 52, 32, 32, "footprints", nullptr},
+    {"etc", 53, 53, 48, 48, "the level exit", nullptr},
+    {"etc", 57, 57, 48, 48, "the third boss's shot", nullptr},
+    {"etc", 58, 58, 160, 160, "gas clouds", nullptr},
+    {"plants", 0, -1, 24, 32, "room plants", nullptr},
+    {"floortiles", 0, -1, 48, 48, "the room's floor", nullptr},
+    {"walltiles", 0, -1, 16, 16, "the room's border wall (inner blocks stretch the same tile over 64 to 128)",
+     nullptr},
+    {"skulls", 0, -1, 12, 24, "skulls", nullptr},
+    {"candles", 0, -1, 24, 32, "candles", nullptr},
+    {"signs", 0, -1, 24, 32, "signs", nullptr},
+    {"splats", 0, -1, 72, 72, "blood under the knight (slime trails 64)", nullptr},
+    {"statues", 0, -1, 48, 80, "statues", "48-pixel drawings; redrawing them at 32 is left for later"},
+    {"mushrooms", 0, -1, 16, 24, "room mushrooms", nullptr},
+    {"gems", 0, -1, 24, 24, "gems from chests", nullptr},
+    {"patterns", 0, -1, 160, 160, "the bonus stage's background",
+     "line patterns at 5 percent opacity; left at their 128 pixels"},
+    {"alien", 0, -1, 48, 48, "the alien companion", "its frames' places are fixed in the companion's code"},
+    {"knightWalk", 0, -1, 72, 72, "the knight", nullptr},
+    {"knightAtk", 0, -1, 72, 72, "the knight", nullptr},
+    {"rabbit1", 0, -1, 32, 32, "rabbits", nullptr},
+    {"fireballPlayer", 0, -1, 24, 24, "fireballs", "16-pixel frames that the fireball steps 17 apart"},
+    {"burn", 0, -1, 32, 32, "fires", nullptr},
+    {"plantBull", 0, -1, 16, 16, "the companions' shots", nullptr},
+    {"spikes", 0, -1, 32, 32, "spike trails",
+     "13 different frames of a rising spike need its 32 pixels"},
+    {"spring", 0, -1, 32, 32, "springs", nullptr},
+    {"mushBull", 0, -1, 32, 32, "the mushroom's shot", nullptr},
+    {"blades", 0, -1, 32, 64, "blade traps", "drawn 32 to 64 wide: no one block size fits both"},
+    {"spear", 0, -1, 32, 32, "spear traps", nullptr},
+    {"firetrailanim", 0, -1, 32, 32, "the fire trail", nullptr},
+    {"orbitalanim", 0, -1, 24, 24, "orbitals", "16-pixel frames that the orbitals step through"},
+    {"floodanim", 0, -1, 32, 32, "the flood's wave",
+     "drawn over the screen, not the room: its size does not follow the camera's zoom"},
+    {"fishR", 0, -1, 64, 112, "fish in the flood", "drawn over the screen, not the room"},
+    {"fishL", 0, -1, 64, 112, "fish in the flood", "drawn over the screen, not the room"},
+    {"airstrikeanim", 0, -1, 128, 128, "the air strike's bursts",
+     "32-pixel frames that the bomb steps through; redrawing them at 64 is left for later"},
+    {"boss1anim", 0, -1, 48, 48, "the first boss's shot", "16-pixel frames that the shot steps through"},
+    {"boss2anim", 0, -1, 48, 48, "the second boss's shot", "16-pixel frames that the shot steps through"},
+    {"spikehog", 0, -1, 64, 64, "spikehogs", "44-pixel frames placed by the enemies' own code"},
+    {"ghostL", 0, -1, 64, 64, "ghosts", "44-pixel frames placed by the enemies' own code"},
+    {"ghostR", 0, -1, 64, 64, "ghosts", "44-pixel frames placed by the enemies' own code"},
+    {"slimeL", 0, -1, 64, 64, "slimes", "44-pixel frames placed by the enemies' own code"},
+    {"slimeR", 0, -1, 64, 64, "slimes", "44-pixel frames placed by the enemies' own code"},
+    {"rockL", 0, -1, 48, 48, "rocks", nullptr},
+    {"rockR", 0, -1, 48, 48, "rocks", nullptr},
+    {"mushroomL", 0, -1, 64, 64, "mushroom enemies", nullptr},
+    {"mushroomR", 0, -1, 64, 64, "mushroom enemies", nullptr},
+    {"bat0", 0, -1, 32, 32, "bats", nullptr},
+    {"bat1", 0, -1, 32, 32, "bats", nullptr},
+    {"bat2", 0, -1, 32, 32, "bats", nullptr},
+    {"carrotL", 0, -1, 48, 48, "the carrot companion", "its frames' places are fixed in the companion's code"},
+    {"carrotR", 0, -1, 48, 48, "the carrot companion", "its frames' places are fixed in the companion's code"},
+    {"plantyL", 0, -1, 48, 48, "the planty companion", "its frames' places are fixed in the companion's code"},
+    {"plantyR", 0, -1, 48, 48, "the planty companion", "its frames' places are fixed in the companion's code"},
+    {"boss1", 0, -1, 128, 128, "the first boss", "its frames' places are fixed in the final level's code"},
+    {"boss2", 0, -1, 128, 128, "the second boss", "its frames' places are fixed in the final level's code"},
+    {"boss3", 0, -1, 128, 128, "the third boss", "its frames' places are fixed in the final level's code"},
+    {"chest", 0, -1, 40, 40, "chests opening", nullptr},
+    {"coin", 0, -1, 32, 32, "the HUD coin", nullptr},
+};
+
+// The row of shownAt for a picture, or null.
+inline const ShownAt* shownAtFor(const std::string& group, int index) {
+    for (const ShownAt& s : shownAt)
+        if (group == s.group && index >= s.first && (s.last < 0 || index <= s.last)) return &s;
+    return nullptr;
 }
+
+// Room units per atlas pixel where the game draws the picture; for a random size, the middle of
+// the range (the geometric mean, so a range twice as wide as it is narrow counts both ends alike).
+inline float unitsPerAtlasPixel(const ShownAt& s, float regionWidth) {
+    return std::sqrt(s.least * s.most) / regionWidth;
+}
+
+// How many atlas pixels make one pixel of a picture: the whole number that brings the picture's
+// pixel nearest the set's, so a picture the game shows smaller than its atlas size is drawn in
+// bigger blocks (the footprints, 64 pixels drawn at 32, in blocks of four). One for the pictures
+// whose pixel cannot match (see `unmatched`) and those the game does not scale.
+inline int artPixel(const std::string& group, int index, float regionWidth) {
+    const ShownAt* s = shownAtFor(group, index);
+    if (s == nullptr || s->unmatched != nullptr) return 1;
+    const float unit = unitsPerAtlasPixel(*s, regionWidth);
+    int best = 1;
+    for (int n = 2; n <= 8; n++)
+        if (std::fabs(std::log(n * unit / setPixel)) < std::fabs(std::log(best * unit / setPixel))) best = n;
+    return best;
+}
+inline int artPixel(const Area& a) { return artPixel(a.group, a.index, a.r.width); }
 
 // Every area in the atlas, in drawing order. Strip frames are listed one by one, rows included.
 inline std::vector<Area> allAreas() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "atlas/atlas.h"
+#include "items/items.h"
 #include "player/player.h"
 
 namespace {
@@ -89,9 +90,8 @@ TEST(Atlas, LayoutsTheGameCountsOn) {
     EXPECT_TRUE(same(mw::etc[54], {41, 1219, 565, 300}));
     EXPECT_TRUE(same(mw::etc[55], {748, 1214, 308, 305}));
     EXPECT_TRUE(same(mw::etc[56], {10, 1532, 256, 256}));
-    EXPECT_TRUE(same(mw::etc[58], {841, 818, 128, 128}));
     EXPECT_TRUE(same(mw::bats[2], {1, 383, 16, 16}));
-    EXPECT_TRUE(same(mw::gems[7], {224, 297, 32, 32}));
+    EXPECT_TRUE(same(mw::gems[7], {224, 297, 12, 12}));
     EXPECT_TRUE(same(mw::coin, {1120, 250, 16, 16}));
     EXPECT_TRUE(same(mw::floodImg, mw::floodanim.recTL));
 }
@@ -247,17 +247,27 @@ TEST_F(AtlasImage, PicturesKeepAClearBorderUnlessTheyTile) {
     }
 }
 
-// Pictures drawn in bigger blocks (see artPixel) hold no finer detail: every block, counted from the
-// picture's corner, is one colour.
-TEST_F(AtlasImage, PicturesKeepTheirPixelSize) {
+// One pixel size for the whole set. For every picture the game scales, its pixel on screen (atlas
+// pixels per block times the room units the game gives an atlas pixel) lies within the slack of the
+// set's pixel, unless the catalogue says why it cannot; and no picture holds detail finer than its
+// blocks: every block, counted from the picture's corner, is one colour.
+TEST_F(AtlasImage, PicturesShareOnePixelSize) {
     ASSERT_NE(img.data, nullptr);
-    int blocky = 0;
+    int matched = 0, blocky = 0;
     for (const cat::Area& a : cat::allAreas()) {
+        const cat::ShownAt* shown = cat::shownAtFor(a.group, a.index);
+        if (shown == nullptr) continue;
         const int n = cat::artPixel(a);
-        if (n == 1) continue;
-        blocky++;
         ASSERT_EQ(int(a.r.width) % n, 0) << a.label;
         ASSERT_EQ(int(a.r.height) % n, 0) << a.label;
+        if (shown->unmatched == nullptr) {
+            const float pixel = n * cat::unitsPerAtlasPixel(*shown, a.r.width);
+            EXPECT_NEAR(pixel / cat::setPixel, 1, cat::pixelSlack + 1e-4f)
+                << a.label << ": one pixel covers " << pixel << " room units";
+            matched++;
+        }
+        if (n == 1) continue;
+        blocky++;
         int finer = 0;
         for (int y = 0; y < int(a.r.height); y++)
             for (int x = 0; x < int(a.r.width); x++) {
@@ -267,5 +277,50 @@ TEST_F(AtlasImage, PicturesKeepTheirPixelSize) {
             }
         EXPECT_EQ(finer, 0) << a.label << " has detail finer than its " << n << "-pixel blocks";
     }
-    EXPECT_GE(blocky, 7) << "the footprints and the six splats are drawn in blocks";
+    // Blocks are really checked: the footprints, the six splats, the 16 wall tiles, the 7 skulls and
+    // the 4 frames of the companions' seeds are drawn in them.
+    EXPECT_GE(blocky, 1 + 6 + 16 + 7 + 4);
+    EXPECT_GE(matched, 300);
+}
+
+// A freshly made knight, put back as it was afterwards.
+class KnightMade : public ::testing::Test {
+protected:
+    mw::xplayer saved;
+    void SetUp() override {
+        saved = mw::pl;
+        mw::makeplayer();
+    }
+    void TearDown() override { mw::pl = saved; }
+};
+
+// The sizes the catalogue says the game draws at are the game's own, and every picture the game
+// reads is either listed there or one of the few it does not scale.
+TEST_F(KnightMade, DrawSizesAreTheGames) {
+    struct Case {
+        const char* group;
+        int index;
+        float drawn;
+    } cases[] = {
+        {"etc", 1, mw::itemSide},          // an item lying in a room
+        {"gems", 3, mw::itemSide},         // a gem from a chest
+        {"walltiles", 0, mw::borderWallBlokSiz},
+        {"knightWalk", 0, mw::pl.rec.width},
+        {"knightAtk", 5, mw::pl.rec.width},
+    };
+    for (const Case& c : cases) {
+        const cat::ShownAt* s = cat::shownAtFor(c.group, c.index);
+        ASSERT_NE(s, nullptr) << c.group;
+        EXPECT_EQ(s->least, c.drawn) << c.group;
+        EXPECT_EQ(s->most, c.drawn) << c.group;
+    }
+    const std::pair<const char*, int> unscaled[] = {{"etc", 0},  {"etc", 13}, {"etc", 25}, {"etc", 41}, {"etc", 54},
+                                                    {"etc", 55}, {"etc", 56}, {"posiongas", -1}, {"white", -1}};
+    for (const cat::Area& a : cat::allAreas()) {
+        bool skip = false;
+        for (auto [g, i] : unscaled) skip = skip || (a.group == g && (i < 0 || a.index == i));
+        if (!skip) {
+            EXPECT_NE(cat::shownAtFor(a.group, a.index), nullptr) << a.label << " has no drawn size";
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // start room, and moving on to the next level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -230,7 +231,10 @@ TEST_F(LevelTest, ColourFamiliesByLevel) {
             EXPECT_TRUE(room.floorT.x == level[0].floorT.x && room.floorT.y == level[0].floorT.y);
         }
         EXPECT_EQ(wallT.y, 16);  // one of the wall tiles' row
-        EXPECT_EQ(level[0].floorT.y, 0);
+        const Rectangle f = level[0].floorT;
+        EXPECT_TRUE(std::any_of(floortiles.begin(), floortiles.end(), [&](Rectangle t) {
+            return t.x == f.x && t.y == f.y && t.width == f.width && t.height == f.height;
+        })) << "the floor is one of the floor tiles";
     }
 }
 

@@ -38,6 +38,10 @@ inline Color ng(int v) {
     return grey(vals[std::clamp(v, 0, 4)]);
 }
 
+// A canvas for a picture of w by h pixels: the size its drawing was made for where that differs
+// (the item icons were drawn for 14 to 18 pixels and are brought down to 12, see refit).
+Canvas designCanvas(const std::string& group, int index, int w, int h);
+
 bool drawSmall(const std::string& group, int index, Canvas& c);
 bool drawBig(const std::string& group, int index, Canvas& c);
 bool drawCreature(const std::string& group, int index, Canvas& c);

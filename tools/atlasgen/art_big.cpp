@@ -72,8 +72,8 @@ void cloud(Canvas& c, int seed, float top) {
 }
 
 // ---- Splats (tinted red or green) ----------------------------------------------------------------
-// The game lays a splat over a body about 72 pixels across, so a splat is a 32-pixel drawing
-// enlarged four times: its pixels then match the knight's on screen.
+// The game lays a splat over a body about 72 pixels across, so a splat is a 32-pixel picture held
+// in blocks of four (see artPixel): its pixels then match the knight's on screen.
 constexpr int splatGrid = 32;
 
 void splatDrawing(Canvas& c, int v) {
@@ -102,7 +102,7 @@ void splatDrawing(Canvas& c, int v) {
 void splat(Canvas& c, int v) {
     Canvas s(splatGrid, splatGrid);
     splatDrawing(s, v);
-    c = s.scaled(c.w, c.h);
+    c = s.scaled(c.w, c.h);  // the picture comes at its own 32 pixels; kept for any other size
 }
 
 // ---- Patterns of the bonus stage: tileable white line work ------------------------------------------
@@ -175,15 +175,12 @@ void pattern(Canvas& c, int v) {
 }
 
 // ---- Footprints (tinted green): two boot prints heading up ------------------------------------
-// Two boot prints, drawn on a 16-pixel grid and enlarged four times so their pixels match the
-// 16-pixel icons the game shows at four times their size.
+// Two boot prints on a 16-pixel picture; the atlas holds it in blocks of four (see artPixel).
 void footprints(Canvas& c) {  // tinted green
-    Canvas s(16, 16);
     const std::vector<std::string> boot = {".33.", "3223", "3333", "3223", "3333", ".33.", "....", ".22.", "3333", ".33."};
-    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 3, 4);
-    s.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 9, 2);
-    s.outline(pal::inkSoft);
-    c = s.scaled(c.w, c.h);
+    c.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 3, 4);
+    c.grid(boot, {{'3', ng(3)}, {'2', ng(2)}}, 9, 2);
+    c.outline(pal::inkSoft);
 }
 
 // ---- Statues: stone figures on plinths ----------------------------------------------------------

@@ -1,5 +1,8 @@
 // Small pictures: items and HUD icons, room furnishings, tiles, projectiles and small strips.
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "art.h"
 #include "font.h"
@@ -12,43 +15,6 @@ constexpr float kPi = 3.14159265f;
 
 // ---- Items and icons (the etc list) -----------------------------------------------------------
 
-void potion(Canvas& c) {  // tinted red by the game
-    c.rect(6, 1, 4, 2, ng(1));
-    c.rect(6, 3, 4, 3, ng(3));
-    c.circle(8, 10, 5.2f, ng(3));
-    c.ellipse(8, 11.2f, 4.2f, 3.2f, ng(4));
-    c.set(6, 8, ng(4)), c.set(5, 9, ng(4));
-    finish(c, true);
-}
-
-void heart(Canvas& c) {  // tinted red, green or grey by the HUD
-    c.circle(5, 6, 3.6f, ng(3));
-    c.circle(11, 6, 3.6f, ng(3));
-    c.poly({{1.4f, 6.5f}, {14.6f, 6.5f}, {8, 14.2f}}, ng(3));
-    c.set(4, 4, ng(4)), c.set(4, 5, ng(4)), c.set(5, 4, ng(4));
-    finish(c, true);
-}
-
-// An upright axe: a crescent blade flaring from a narrow neck on the left of the haft, a small
-// spike behind it and the grip wrapped near the foot. Drawn big in its box so it still reads when
-// it spins.
-void axe(Canvas& c) {  // tinted sky blue; also the spinning axe projectile
-    c.poly({{3, 1.5f}, {5.5f, 3.5f}, {7.5f, 5.2f}, {9, 5.4f}, {9, 7.6f}, {7.5f, 7.8f}, {5.5f, 9.5f}, {3, 11.5f},
-            {2, 9}, {1.6f, 6.5f}, {2, 4}},
-           ng(3));
-    for (int y = 1; y <= 11; y++)  // the ground edge, bright
-        for (int x = 1; x < 6; x++)
-            if (c.solid(x, y)) {
-                c.set(x, y, ng(4));
-                break;
-            }
-    c.rect(9, 2, 2, 12, ng(1));
-    c.vline(9, 2, 13, ng(2));
-    c.hline(9, 10, 11, ng(0)), c.hline(9, 10, 13, ng(0));
-    c.poly({{11, 5.6f}, {12.8f, 6.5f}, {11, 7.4f}}, ng(2));
-    finish(c, true, false);
-}
-
 void santaHat(Canvas& c) {
     c.poly({{3, 13}, {15, 13}, {12, 5}, {8, 2}, {4, 4}}, pal::red);
     c.poly({{4, 4}, {8, 2}, {3, 7}}, pal::red);
@@ -56,18 +22,6 @@ void santaHat(Canvas& c) {
     c.circle(3.5f, 6, 2.2f, pal::white);
     c.set(5, 14, pal::light), c.set(9, 13, pal::light), c.set(13, 14, pal::light);
     finish(c, false);
-}
-
-// A ball coming off the ground: the ball high on the right, the dotted path it fell and rose
-// along, and the ground it struck.
-void bounceBall(Canvas& c) {  // tinted yellow
-    c.circle(11, 4.5f, 3.2f, ng(3));
-    c.set(10, 2, ng(4)), c.set(11, 2, ng(4)), c.set(10, 3, ng(4));
-    c.set(13, 5, ng(1)), c.set(12, 6, ng(1)), c.set(13, 6, ng(1));
-    c.hline(2, 13, 13, ng(1));
-    finish(c, true, false);
-    for (auto [x, y] : {std::pair{2, 2}, {3, 5}, {4, 8}, {5, 11}, {7, 10}, {8, 8}})  // the path, unlined
-        c.set(x, y, ng(4));
 }
 
 void vine(Canvas& c) {  // tinted dark green; tiled top to bottom for the escape vine, so only the
@@ -86,15 +40,6 @@ void vine(Canvas& c) {  // tinted dark green; tiled top to bottom for the escape
     }
     c.outline(pal::inkSoft);
     for (int y = 0; y < c.h; y++) c.set(0, y, pal::none), c.set(c.w - 1, y, pal::none);
-}
-
-void key(Canvas& c) {
-    c.ring(5, 5, 2, 4.2f, pal::gold);
-    c.line(7.5f, 7.5f, 14, 14, pal::gold, 2);
-    c.line(11, 14, 12.5f, 12.5f, pal::gold, 2);
-    c.line(13, 16, 15, 14, pal::gold);
-    c.set(3, 3, pal::yellow), c.set(4, 2, pal::yellow);
-    finish(c, false);
 }
 
 void apple(Canvas& c) {
@@ -125,19 +70,6 @@ void mediKit(Canvas& c) {
     c.rect(5, 9, 8, 4, pal::red);
     c.hline(2, 15, 15, pal::light);
     finish(c, false);
-}
-
-// A leather wallet, wider than tall, stitched round its edge, its flap fastened with a stud and a
-// card peeping out of the top.
-void wallet(Canvas& c) {  // tinted brown
-    c.rect(3, 2, 5, 3, ng(4));
-    c.rect(1, 4, 14, 9, ng(2));
-    for (int x = 2; x <= 13; x += 2) c.set(x, 5, ng(4)), c.set(x + 1, 11, ng(4));
-    for (int y = 7; y <= 9; y += 2) c.set(2, y, ng(4));
-    c.poly({{9, 6}, {15, 6}, {15, 10}, {9, 10}, {8, 8}}, ng(3));
-    c.rect(11, 7, 2, 2, ng(0));
-    c.set(11, 7, ng(4));
-    finish(c, true);
 }
 
 void recharge(Canvas& c) {
@@ -172,23 +104,6 @@ void star(Canvas& c, float cx, float cy, float r0, float r1, int n, Color col, f
         Vector2 a = pts[k], b = pts[(k + 1) % pts.size()];
         c.poly({{cx, cy}, a, b}, col);
     }
-}
-
-// A four-bladed throwing star, each blade lit on one side and shaded on the other round a dark hub.
-// A four-bladed throwing star with hooked blades, like a pinwheel, round a punched hole; each blade
-// lit on its leading face. Hooked so that it never reads as a cross.
-void ninjaStar(Canvas& c) {  // tinted cyan, spins
-    const float m = 7;
-    for (int k = 0; k < 4; k++) {
-        float a = k * kPi / 2;
-        auto at = [&](float ang, float r) { return Vector2{m + std::cos(ang) * r, m + std::sin(ang) * r}; };
-        Vector2 tip = at(a + 0.45f, 6), back = at(a - kPi / 4, 2.6f), front = at(a + kPi / 4, 2.6f);
-        c.poly({{m, m}, back, tip}, ng(4));
-        c.poly({{m, m}, tip, front}, ng(2));
-    }
-    c.circle(m, m, 1.2f, pal::none);
-    c.outline(pal::ink);
-    c.set(6, 6, pal::ink), c.set(7, 6, pal::ink), c.set(6, 7, pal::ink), c.set(7, 7, pal::ink);
 }
 
 // An upright drum: the lid with its bung, two iron hoops, bulging staves lit from the left and an
@@ -272,64 +187,12 @@ void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
     c.outline(pal::inkSoft);
 }
 
-void powerupBlock(Canvas& c) {  // tinted yellow
-    c.rect(1, 1, 14, 14, ng(3));
-    c.hline(1, 14, 1, ng(4)), c.vline(1, 1, 14, ng(4));
-    c.hline(1, 14, 14, ng(1)), c.vline(14, 1, 14, ng(1));
-    c.grid({".###.", "#...#", "...#.", "..#..", "..#..", ".....", "..#.."}, {{'#', ng(0)}}, 5, 4);
-    c.set(2, 2, ng(2)), c.set(13, 2, ng(2)), c.set(2, 13, ng(2)), c.set(13, 13, ng(2));
-    c.outline(pal::inkSoft);
-}
-
-// A folded map: three panels turned alternately to the light, a dashed route and a cross where
-// the way out lies.
-void mapScroll(Canvas& c) {  // tinted grey
-    c.poly({{1, 3}, {6, 2}, {11, 3}, {16, 2}, {16, 14}, {11, 15}, {6, 14}, {1, 15}}, ng(4));
-    c.poly({{6, 2}, {11, 3}, {11, 15}, {6, 14}}, ng(2));
-    for (auto [x, y] : {std::pair{3, 12}, {4, 10}, {6, 9}, {8, 10}, {10, 9}, {11, 7}})
-        c.set(x, y, ng(0));
-    c.line(12, 4, 15, 7, pal::redDark), c.line(15, 4, 12, 7, pal::redDark);
-    finish(c, true);
-}
-
 void flame(Canvas& c, float cx, float by, float hgt, float wid, float lean, Color outer, Color inner) {
     c.poly({{cx - wid, by}, {cx + wid, by}, {cx + wid * 0.8f + lean * 0.4f, by - hgt * 0.5f},
             {cx + lean, by - hgt}, {cx - wid * 0.8f + lean * 0.4f, by - hgt * 0.5f}},
            outer);
     c.circle(cx, by - wid * 0.6f, wid, outer);
     c.poly({{cx - wid * 0.5f, by - 1}, {cx + wid * 0.5f, by - 1}, {cx + lean * 0.6f, by - hgt * 0.6f}}, inner);
-}
-
-void fireTrailIcon(Canvas& c) {  // tinted orange
-    flame(c, 4, 16, 6, 2, 0.5f, ng(2), ng(4));
-    flame(c, 9, 13, 8, 2.5f, 0.5f, ng(2), ng(4));
-    flame(c, 14, 10, 9, 2.6f, 0.8f, ng(2), ng(4));
-    finish(c, true, false);
-}
-
-// Nobody there: a hat and a pair of dark glasses floating over a see-through head and shoulders,
-// which show only as a dotted outline.
-void invisibleIcon(Canvas& c) {
-    Canvas body(c.w, c.h);
-    body.circle(8, 7, 3, pal::white);
-    body.poly({{2, 14}, {14, 14}, {13.5f, 12.2f}, {11, 11}, {5, 11}, {2.5f, 12.2f}}, pal::white);
-    for (int y = 0; y < c.h; y++)
-        for (int x = 0; x < c.w; x++)
-            if (body.solid(x, y)) c.set(x, y, rgb(200, 230, 255, 60));
-    body.outline(pal::steelDark);
-    for (int y = 5; y < c.h; y++)
-        for (int x = 0; x < c.w; x++)
-            if (body.get(x, y).a && body.get(x, y).r == pal::steelDark.r && (x + y) % 2 == 0)
-                c.set(x, y, pal::steelLight);
-    Canvas hat(c.w, c.h);  // what the nobody wears
-    hat.rect(6, 1, 4, 2, pal::dark);
-    hat.hline(6, 9, 2, pal::redDark);
-    hat.hline(4, 11, 3, pal::dark);
-    hat.set(6, 1, pal::mid);
-    hat.outline(pal::ink);
-    c.draw(hat, 0, 0);
-    c.rect(5, 6, 2, 2, pal::ink), c.rect(9, 6, 2, 2, pal::ink), c.hline(7, 8, 6, pal::ink);
-    c.set(5, 6, pal::steel), c.set(9, 6, pal::steel);
 }
 
 void coffee(Canvas& c) {
@@ -339,20 +202,6 @@ void coffee(Canvas& c) {
     for (int k = 0; k < 2; k++)
         for (int y = 1; y < 6; y++) c.set(5 + k * 3 + ((y / 2) % 2), y, rgb(220, 220, 230, 200));
     finish(c, false);
-}
-
-void teleportIcon(Canvas& c) {
-    c.circle(9, 9, 8.2f, pal::purpleDark);
-    for (int k = 0; k < 3; k++) {
-        float r = 7 - k * 2.2f;
-        for (float a = 0; a < 2 * kPi * 0.8f; a += 0.05f) {
-            float aa = a + k * 1.7f;
-            c.set(int(9 + std::cos(aa) * r * (1 - a / 12)), int(9 + std::sin(aa) * r * (1 - a / 12)),
-                  k == 1 ? pal::pink : pal::cyan);
-        }
-    }
-    c.circle(9, 9, 1.6f, pal::white);
-    finish(c, false, false);
 }
 
 void swordUp(Canvas& c, float x, float y0, float y1, Color blade) {
@@ -380,32 +229,6 @@ void attackDamage(Canvas& c) {
     finish(c, false, false);
 }
 
-// Two glowing orbs chasing each other round a dotted orbit about a bright core.
-// Two orbs flying round a small bright core along a dotted ring, each trailing a fading streak of
-// its path like a comet.
-void orbitalIcon(Canvas& c) {
-    const float m = 8, r = 5.8f;
-    auto on = [&](float a) { return Vector2{m + std::cos(a) * r, m + std::sin(a) * r}; };
-    const float a0 = -3 * kPi / 4;
-    c.circle(m, m, 1.2f, pal::yellow);  // what they circle
-    for (float side : {0.f, kPi}) {
-        Vector2 p = on(a0 + side);
-        c.circle(p.x, p.y, 1.8f, pal::cyan);
-        c.set(int(p.x) - 1, int(p.y) - 1, pal::white), c.set(int(p.x), int(p.y) - 1, pal::white);
-    }
-    c.outline(pal::ink);
-    const Color streak[3] = {pal::cyan, mix(pal::cyan, pal::blue, 0.5f), pal::blue};
-    for (int k = 0; k < 48; k++) {  // the ring, with the streak behind each orb
-        float t = k * 2 * kPi / 48;
-        Vector2 p = on(a0 + t);
-        int x = int(p.x), y = int(p.y);
-        if (c.solid(x, y)) continue;
-        float behind = std::fmod(2 * kPi - t, kPi);  // how far behind the nearer orb, counter-clockwise
-        if (behind < 1.2f) c.set(x, y, streak[std::min(2, int(behind / 0.4f))]);
-        else if (k % 2 == 0) c.set(x, y, pal::steelLight);
-    }
-}
-
 void bolt(Canvas& c, float ox, float oy, float s, Color col) {
     c.poly({{ox + 9 * s, oy}, {ox + 3 * s, oy + 8 * s}, {ox + 7 * s, oy + 8 * s}, {ox + 5 * s, oy + 15 * s},
             {ox + 12 * s, oy + 6 * s}, {ox + 8 * s, oy + 6 * s}, {ox + 11 * s, oy}},
@@ -416,23 +239,6 @@ void chainLightning(Canvas& c) {
     bolt(c, 1, 0.5f, 1, pal::yellow);
     c.set(9, 2, pal::white), c.set(8, 4, pal::white), c.set(6, 7, pal::white);
     finish(c, false);
-}
-
-void healthRing(Canvas& c) {
-    c.ring(8, 9.5f, 3.2f, 5.6f, pal::gold);
-    c.circle(8, 3.5f, 2.8f, pal::red);
-    c.set(7, 2, pal::pink);
-    finish(c, false);
-}
-
-void shield(Canvas& c, bool neutral) {  // armour; the HUD tints it cyan or grey
-    Color body = neutral ? ng(2) : pal::steel, rim = neutral ? ng(4) : pal::steelLight,
-          band = neutral ? ng(0) : pal::steelDark;
-    c.poly({{1.5f, 1.5f}, {14.5f, 1.5f}, {14.5f, 7.5f}, {8, 15}, {1.5f, 7.5f}}, rim);
-    c.poly({{3, 3}, {13, 3}, {13, 7.5f}, {8, 13}, {3, 7.5f}}, body);
-    c.rect(7, 3, 2, 9, band), c.rect(3, 6, 10, 2, band);
-    c.rect(7, 6, 2, 2, rim);
-    finish(c, true);
 }
 
 void anchor(Canvas& c) {  // white item, tinted cyan over anchored enemies
@@ -486,16 +292,6 @@ void cherry(Canvas& c) {
     finish(c, false);
 }
 
-void fishIcon(Canvas& c) {  // tinted cyan
-    c.ellipse(6, 7.5f, 5, 4, ng(3));
-    c.poly({{9.5f, 7.5f}, {13.6f, 3}, {13.6f, 12}}, ng(2));
-    c.poly({{5, 3.5f}, {8, 2.2f}, {8, 4}}, ng(2));
-    c.set(3, 6, pal::ink);
-    c.line(6, 5, 6, 10, ng(2));
-    c.hline(2, 6, 9, ng(4));
-    finish(c, true);
-}
-
 void cake(Canvas& c) {
     c.rect(2, 9, 14, 7, pal::pink);
     c.rect(2, 9, 14, 2, pal::white);
@@ -509,33 +305,12 @@ void cake(Canvas& c) {
     finish(c, false);
 }
 
-// The peace sign as a badge: a ring cut by an upright bar with two legs falling from its middle,
-// light on a dark disc so the thin strokes stay apart.
-void peace(Canvas& c) {
-    c.circle(8, 8, 6.3f, pal::blueDark);
-    c.ring(8, 8, 5.3f, 6.3f, pal::cyan);
-    c.rect(7, 2, 2, 12, pal::cyan);
-    for (int k = 0; k < 3; k++) c.set(6 - k, 9 + k, pal::cyan), c.set(9 + k, 9 + k, pal::cyan);  // the legs
-    c.set(7, 2, lighter(pal::cyan, 0.5f)), c.set(3, 6, lighter(pal::cyan, 0.5f)), c.set(4, 4, lighter(pal::cyan, 0.5f));
-    finish(c, false, false);
-}
-
 void alienHead(Canvas& c) {
     c.ellipse(8, 7, 6.5f, 6, pal::green);
     c.poly({{3, 9}, {13, 9}, {8, 15.5f}}, pal::green);
     c.ellipse(5, 8, 2.2f, 1.4f, pal::ink);
     c.ellipse(11, 8, 2.2f, 1.4f, pal::ink);
     c.set(4, 7, pal::white), c.set(10, 7, pal::white);
-    finish(c, false);
-}
-
-void bomber(Canvas& c) {  // top view, nose up
-    Color body = rgb(120, 140, 112), dk = rgb(80, 96, 76);
-    c.rect(7, 1, 2, 14, body);
-    c.poly({{8, 4}, {15.5f, 8}, {15.5f, 9.5f}, {8, 8}, {0.5f, 9.5f}, {0.5f, 8}}, body);
-    c.poly({{8, 12}, {11.5f, 14.5f}, {11.5f, 15.5f}, {4.5f, 15.5f}, {4.5f, 14.5f}}, dk);
-    c.set(7, 2, pal::cyan), c.set(8, 2, pal::cyan);
-    c.set(2, 8, pal::red), c.set(13, 8, pal::red);
     finish(c, false);
 }
 
@@ -561,47 +336,39 @@ void carrot(Canvas& c) {  // the carrot item and its spinning shot
     finish(c, false);
 }
 
-void bonusIcon(Canvas& c) {  // the bonus stage: a coin over a brick ledge
-    c.rect(1, 12, 16, 5, pal::brown);
-    c.hline(1, 16, 14, pal::brownDark);
-    c.vline(5, 12, 13, pal::brownDark), c.vline(12, 12, 13, pal::brownDark), c.vline(8, 15, 16, pal::brownDark);
-    c.ellipse(9, 5.5f, 3.6f, 4.6f, pal::gold);
-    c.ellipse(9, 5.5f, 2, 3, pal::yellow);
-    c.vline(9, 3, 8, pal::goldDark);
-    finish(c, false);
-    c.set(2, 2, pal::white), c.set(15, 4, pal::white), c.set(14, 1, pal::yellow);
-}
-
 // A stairwell seen from above: a stone rim round full-width steps, each tread lit and each riser in
 // shadow, going down into the dark. The way out of every level, so it must read at a glance.
 // Stairs down: a stone archway over the dark, with a flight of steps going down into it, each step
 // lit on its tread and deeper in shadow than the one above. The way out of every level, so it
 // must read at a glance under any tint.
-void exitStairs(Canvas& c) {  // tinted brown, drawn three times its size like the floor tiles
-    c.grid({"................",
-            ".....oooooo.....",
-            "...oo444443oo...",
-            "..o4433333322o..",
-            ".o443kkkkkk221o.",
-            ".o43kkkkkkkk21o.",
-            ".o4344kkkkkk21o.",
-            ".o4322kkkkkk21o.",
-            ".o432233kkkk21o.",
-            ".o432211kkkk21o.",
-            ".o43221122kk21o.",
-            ".o43221100kk21o.",
-            ".o432211001121o.",
-            ".o444444444443o.",
-            ".oooooooooooooo.",
-            "................"},
-           {{'o', pal::ink}, {'k', pal::ink}, {'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)},
-            {'4', ng(4)}});
+void exitStairs(Canvas& c) {  // tinted brown, drawn twice its size like the floor tiles
+    const float mx = c.w / 2.f, top = 9.5f;
+    // The stone arch: lit on its left, in shade on its right.
+    c.rect(2, int(top), c.w - 4, c.h - 3 - int(top), ng(3));
+    c.circle(mx, top + 0.5f, mx - 2, ng(3));
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++)
+            if (c.solid(x, y) && x >= int(mx) + 5) c.set(x, y, ng(2));
+    c.vline(2, int(top), c.h - 4, ng(4)), c.vline(3, int(top), c.h - 4, ng(4));
+    // The dark doorway under it, and the steps going down into the dark: each tread lit less than
+    // the one above and reaching further in.
+    c.rect(6, int(top), c.w - 12, c.h - 4 - int(top), pal::ink);
+    c.circle(mx, top + 0.5f, mx - 6, pal::ink);
+    const int steps = 5;
+    for (int k = 0; k < steps; k++) {
+        const int y = int(top) + 1 + 2 * k, reach = 6 + 3 + 2 * k;
+        c.hline(6, reach, y, ng(4 - k));
+        c.hline(6, reach - 1, y + 1, ng(std::max(0, 3 - k) / 2));
+    }
+    c.hline(2, c.w - 3, c.h - 4, ng(4));  // the sill
+    c.outline(pal::ink);
 }
 
 void boss3Shot(Canvas& c) {  // a spinning violet star, drawn large by the game
-    star(c, 10, 10, 3.5f, 9.6f, 5, pal::purple, -kPi / 2);
-    star(c, 10, 10, 2, 5.5f, 5, pal::pink, -kPi / 2);
-    c.circle(10, 10, 1.8f, pal::white);
+    const float m = c.w / 2.f, k = c.w / 20.f;  // drawn for 20 pixels
+    star(c, m, m, 3.5f * k, 9.6f * k, 5, pal::purple, -kPi / 2);
+    star(c, m, m, 2 * k, 5.5f * k, 5, pal::pink, -kPi / 2);
+    c.circle(m, m, 1.8f * k, pal::white);
     finish(c, false, false);
 }
 
@@ -638,30 +405,115 @@ void snowflake(Canvas& c, int variant) {
     c.outline(rgb(150, 190, 230, 140));
 }
 
+// ---- The 12-pixel icons --------------------------------------------------------------------------
+// Items and the HUD's hearts and shields are 12 pixels: the game lays an item in a room, lists it in
+// the inventory and shows a heart over 24 units, two units to a pixel of the set. Each is an 8 by 8
+// drawing, one character a pixel, ringed by its outline; `loose` pixels go on after the outline,
+// unlined.
+struct Icon {
+    std::vector<std::string> fill;
+    std::map<char, Color> colours;
+    bool neutral;  // light greys that the game tints
+    std::vector<std::pair<int, int>> loose = {};
+    Color looseColour = pal::none;
+};
+
+void drawIcon(Canvas& c, const Icon& icon) {
+    std::map<char, Color> colours = icon.colours;
+    if (icon.neutral)
+        for (int v = 0; v <= 4; v++) colours.emplace(char('0' + v), ng(v));
+    const int ox = (c.w - 8) / 2, oy = (c.h - 8) / 2;
+    c.grid(icon.fill, colours, ox, oy);
+    c.outline(icon.neutral ? pal::inkSoft : pal::ink);
+    for (auto [x, y] : icon.loose) c.set(ox + x, oy + y, icon.looseColour);
+}
+
+const Icon* icon12(int etcIndex) {
+    static const std::map<int, Icon> icons = {
+        {1,  // a round flask with its cork
+         {{"...11...", "...33...", "..4333..", ".443333.", "44333332", "43333332", ".333322.", "..2222.."}, {}, true}},
+        {2,  // a heart
+         {{"........", ".44..33.", "44433333", "44333333", "43333332", ".333332.", "..3332..", "...32..."}, {}, true}},
+        {3,  // an axe: a crescent blade, its bright edge on the left, on a haft with a dark grip
+         {{".4...1..", "443..1..", "4433.12.", "433331..", "433331..", "4433.12.", "443..0..", ".4...0.."}, {}, true}},
+        {5,  // a ball that has come off the ground, and the way it fell and rose
+         {{".....44.", ".....443", ".....332", "........", "........", "........", "........", "11111111"},
+          {},
+          true,
+          {{0, 0}, {1, 2}, {2, 4}, {3, 5}, {4, 4}},
+          ng(4)}},
+        {7,  // a key: the bow on the left, the bit hanging from the shaft
+         {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
+          {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
+          false}},
+        {11,  // a wallet, wider than tall: a card peeping out, the flap held by a stud
+         {{"........", ".444....", "11111111", "12223333", "12233303", "12223333", "14242424", "11111111"}, {}, true}},
+        {19,  // a throwing star, its blades hooked like a pinwheel
+         {{"........", "........", "...4....", "...004..", "..200...", "....2...", "........", "........"}, {}, true}},
+        {27,  // a block with a question mark
+         {{"44444443", "43300332", "43033032", "43330332", "43303332", "43333332", "43303332", "32222222"}, {}, true}},
+        {28,  // a folded map: three panels, a dotted way and a red cross
+         {{"44422244", "44422R4R", "444222R4", "44402R4R", "44022244", "40422244", "04422244", "........"},
+          {{'R', pal::redDark}},
+          true}},
+        {29,  // flames left behind in a row, the newest the biggest
+         {{"......2.", ".....22.", "....2242", "..2.2442", ".22.2442", ".2422442", "24422442", "22222222"}, {}, true}},
+        {30,  // an eye struck out
+         {{"......R.", "..wwwR..", ".wwbRww.", "wwbRbbww", "wwRbbbww", ".Rwbbww.", "R.www...", "........"},
+          {{'w', pal::white}, {'b', pal::blue}, {'R', pal::red}},
+          false}},
+        {32,  // a portal: a violet ring round a bright core
+         {{"..pppp..", ".pPccPp.", "pPc..cPp", "pc.ww.cp", "pc.ww.cp", "pPc..cPp", ".pPccPp.", "..pppp.."},
+          {{'p', pal::purple}, {'P', pal::purpleDark}, {'c', pal::cyan}, {'w', pal::white}},
+          false}},
+        {35,  // a ball with a smaller one circling it
+         {{"......cc", "......cw", "........", "..bbb...", ".bwbbb..", ".bbbbB..", "..bBB...", "........"},
+          {{'b', pal::blue}, {'B', pal::blueDark}, {'c', pal::cyan}, {'w', pal::white}},
+          false,
+          {{5, 2}, {6, 3}, {6, 5}, {5, 7}, {1, 0}, {0, 1}},
+          pal::cyan}},
+        {37,  // a gold ring set with a red heart
+         {{"..r.r...", ".rrrrr..", ".gRrRg..", "g.rRr.g.", "g..R..g.", "g.....g.", ".g...g..", "..ggg..."},
+          {{'r', pal::red}, {'R', pal::redDark}, {'g', pal::gold}},
+          false}},
+        {38,  // a shield with a cross on it
+         {{"44444443", "44411432", "41111112", "44411432", "44411432", ".441142.", "..4432..", "...32..."}, {}, true}},
+        {44,  // a fish swimming left
+         {{"........", "..444..3", ".4433323", "40333332", "43333322", ".3322223", "..222..2", "........"}, {}, true}},
+        {48,  // a bomber seen from above, nose up
+         {{"...gg...", "...gg...", ".ggGGgg.", "ggggGggg", "...gG...", "...gG...", "..gggg..", "...rr..."},
+          {{'g', pal::moss}, {'G', pal::greenDark}, {'r', pal::red}},
+          false}},
+        {51,  // the bonus stage: a coin over a brick ledge
+         {{"..yyy...", ".yGyyy..", ".yGyyy..", "..yyy...", "........", "bbbbbbbb", "bBbbbBbb", "bbbBbbbb"},
+          {{'y', pal::yellow}, {'G', pal::gold}, {'b', pal::brownLight}, {'B', pal::brownDark}},
+          false}},
+    };
+    auto it = icons.find(etcIndex);
+    return it == icons.end() ? nullptr : &it->second;
+}
+
+// The peace sign, with its own outline: a ring and its three strokes on a dark disc.
+void peace(Canvas& c) {
+    c.grid({"..kkkkk..", ".kwwwwwk.", "kwkkwkkwk", "kwkkwkkwk", "kwkkwkkwk", "kwkwwwkwk", "kwwkwkwwk", ".kwwwwwk.",
+            "..kkkkk.."},
+           {{'k', pal::ink}, {'w', pal::white}}, 1, 1);
+}
+
 // ---- Furnishings ------------------------------------------------------------------------------
 
+// Skulls are 8 pixels: the room drops them 12 to 24 units wide, two units to a pixel of the set.
 void skull(Canvas& c, int v) {  // tinted grey
-    float cy = v == 6 ? 8.5f : 7;
-    float r = v == 5 ? 4.5f : 5.4f;
-    if (v == 3) {  // crossed bones behind
-        c.line(2, 14, 14, 9, ng(3), 2), c.line(2, 9, 14, 14, ng(3), 2);
-    }
-    if (v == 4) {  // a little pile
-        c.circle(4, 12, 3.2f, ng(2)), c.circle(12, 12, 3.2f, ng(2));
-    }
-    c.circle(8, cy, r, ng(4));
-    c.rect(int(8 - r * 0.6f), int(cy + r * 0.5f), int(r * 1.2f) + 1, 3, ng(3));
-    bool side = v == 2;
-    c.circle(side ? 9 : 6, cy, 1.5f, ng(0));
-    if (!side) c.circle(10, cy, 1.5f, ng(0));
-    c.set(8, int(cy + 2), ng(1));
-    for (int x = int(8 - r * 0.5f); x <= int(8 + r * 0.5f); x += 2) c.set(x, int(cy + r * 0.5f + 2), ng(1));
-    if (v == 1) c.line(7, cy - r + 1, 9, cy - 1, ng(1));
-    if (v == 5) {  // horns
-        c.poly({{3, cy - 2}, {0.5f, cy - 6}, {4.5f, cy - 4}}, ng(3));
-        c.poly({{13, cy - 2}, {15.5f, cy - 6}, {11.5f, cy - 4}}, ng(3));
-    }
-    finish(c, true);
+    static const std::vector<std::string> looks[7] = {
+        {"........", "..kkkk..", ".k4444k.", ".k0440k.", ".k4444k.", "..k33k..", "...kk...", "........"},
+        {"........", "..kkkk..", ".k4414k.", ".k0410k.", ".k4444k.", "..k33k..", "...kk...", "........"},
+        {"........", "..kkkk..", ".k4444k.", ".k4404k.", ".k4444k.", ".kk33k..", "..kkk...", "........"},
+        {"........", ".kkkkkk.", "k3k44k3k", ".k0440k.", ".k4444k.", "k3k33k3k", ".k.kk.k.", "........"},
+        {"........", "...kk...", "..k44k..", ".kk00kk.", "k44kk44k", "k04kk04k", ".kk..kk.", "........"},
+        {"........", "kk....kk", "k3kkkk3k", ".k0440k.", ".k4444k.", "..k33k..", "...kk...", "........"},
+        {"........", "........", "..kkkk..", ".k4444k.", ".k0440k.", ".k4334k.", "..kkkk..", "........"},
+    };
+    c.grid(looks[v % 7], {{'k', pal::inkSoft}, {'0', ng(0)}, {'1', ng(1)}, {'3', ng(3)}, {'4', ng(4)}});
 }
 
 void candles(Canvas& c, int n) {
@@ -701,20 +553,17 @@ void sign(Canvas& c, int v) {  // tinted brown
     finish(c, true);
 }
 
+// Room mushrooms are 10 pixels, an 8-pixel drawing with its clear border: the room sets them 16 to
+// 24 units wide.
 void mushroomDecor(Canvas& c, int v) {
     const Color caps[4] = {pal::red, pal::brownLight, pal::cyan, pal::purple};
-    auto shroom = [&](float x, float base, float h, float r, Color cap) {
-        c.rect(int(x) - 1, int(base - h), 3, int(h), pal::bone);
-        c.ellipse(x, base - h, r, r * 0.7f, cap);
-        c.rect(int(x - r) - 1, int(base - h) + 1, int(r * 2) + 3, 4, pal::none);
-        c.rect(int(x) - 1, int(base - h) + 1, 3, int(h) - 1, pal::bone);
-        c.set(int(x - r / 2), int(base - h - r * 0.35f), pal::white);
+    static const std::vector<std::string> looks[4] = {
+        {"........", "..kkkk..", ".kcwcck.", "kcccwcck", ".kkbbkk.", "..kbbk..", "..kbbk..", "........"},
+        {"........", "....kkk.", ".kk.kcck", "kcck.kbk", "kkbk.kbk", ".kbk.kbk", ".kbk.kbk", "........"},
+        {"........", "........", "...kkk..", ".kkcwck.", "kcck.bk.", "kbbkkbk.", ".kbk.kbk", "........"},
+        {"........", "..kkkk..", ".kcwcck.", ".kkbbkk.", "..kbbk..", "..kbbk..", "..kbbk..", "........"},
     };
-    if (v == 0) shroom(8, 15, 5, 6, caps[0]), c.set(10, 7, pal::white), c.set(5, 8, pal::white);
-    if (v == 1) shroom(5, 15, 4, 4, caps[1]), shroom(11, 15, 7, 4.5f, caps[1]);
-    if (v == 2) shroom(4, 15, 3, 3, caps[2]), shroom(9, 15, 6, 4, caps[2]), shroom(13, 15, 3, 2.5f, caps[2]);
-    if (v == 3) shroom(8, 15, 9, 4, caps[3]);
-    finish(c, false);
+    c.grid(looks[v % 4], {{'k', pal::ink}, {'c', caps[v % 4]}, {'w', pal::white}, {'b', pal::bone}});
 }
 
 void plant(Canvas& c, int v) {  // tinted green
@@ -773,43 +622,47 @@ void plant(Canvas& c, int v) {  // tinted green
 // ---- Tiles ------------------------------------------------------------------------------------
 
 // Floor tiles are drawn faint (10 to 25 percent) and tinted, so they are light with soft lines.
+// They are 24 pixels: the room lays each over 48 units, two to a pixel of the set.
 void floorTile(Canvas& c, int v) {
     Rng r(500 + v);
+    const int S = c.w, E = S - 1, half = S / 2, q = S / 4;
     int fam = v % 8, var = v / 8;
     Color base = ng(3), line = ng(1), hi = ng(4);
     c.fill(base);
-    for (int k = 0; k < 10 + var * 3; k++) c.set(r.i(0, 15), r.i(0, 15), r.f() < 0.5f ? ng(2) : hi);
+    for (int k = 0; k < 14 + var * 4; k++) c.set(r.i(0, E), r.i(0, E), r.f() < 0.5f ? ng(2) : hi);
     switch (fam) {
     case 0:  // square slabs
-        c.hline(0, 15, 0, line), c.vline(0, 0, 15, line);
-        if (var % 2) c.hline(0, 15, 8, line), c.vline(8, 0, 15, line);
+        c.hline(0, E, 0, line), c.vline(0, 0, E, line);
+        if (var % 2) c.hline(0, E, half, line), c.vline(half, 0, E, line);
         break;
     case 1:  // running bond
-        c.hline(0, 15, 0, line), c.hline(0, 15, 8, line);
-        c.vline(4 + var, 0, 7, line), c.vline(12 - var, 8, 15, line);
+        c.hline(0, E, 0, line), c.hline(0, E, half, line);
+        c.vline(q + var, 0, half - 1, line), c.vline(S - q - var, half, E, line);
         break;
     case 2:  // planks
-        for (int x = 0; x < 16; x += 4 + (var % 2) * 4) c.vline(x, 0, 15, line);
-        c.hline(1, 3, (var * 5) % 16, line), c.hline(9, 11, (var * 7 + 9) % 16, line);
+        for (int x = 0; x < S; x += q + (var % 2) * q) c.vline(x, 0, E, line);
+        c.hline(1, 3, (var * 7) % S, line), c.hline(half + 1, half + 3, (var * 11 + half) % S, line);
         break;
     case 3:  // diamonds
-        for (int k = 0; k < 16; k++) c.set(k, (k + var) % 16, line), c.set(k, (16 - k + var) % 16, line);
+        for (int k = 0; k < S; k++) c.set(k, (k + var) % S, line), c.set(k, (S - k + var) % S, line);
         break;
     case 4:  // cobbles
         c.fill(ng(1));
-        for (int k = 0; k < 7; k++) c.circle(r.f(0, 16), r.f(0, 16), r.f(3, 5), ng(3));
-        for (int k = 0; k < 4; k++) c.circle(r.f(0, 16), r.f(0, 16), r.f(2.5f, 4), ng(4));
+        for (int k = 0; k < 9; k++) c.circle(r.f(0, S), r.f(0, S), r.f(S * 0.18f, S * 0.3f), ng(3));
+        for (int k = 0; k < 5; k++) c.circle(r.f(0, S), r.f(0, S), r.f(S * 0.15f, S * 0.24f), ng(4));
         break;
     case 5:  // checker
-        for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 16; x++)
-                if (((x / (4 + var % 2 * 4)) + (y / (4 + var % 2 * 4))) % 2) c.set(x, y, ng(2));
+        for (int y = 0; y < S; y++)
+            for (int x = 0; x < S; x++) {
+                const int cell = var % 2 ? half : q;
+                if (((x / cell) + (y / cell)) % 2) c.set(x, y, ng(2));
+            }
         break;
     case 6:  // cracked stone
-        c.hline(0, 15, 0, line), c.vline(0, 0, 15, line);
+        c.hline(0, E, 0, line), c.vline(0, 0, E, line);
         {
-            float x = r.f(3, 12), y = 1;
-            while (y < 15) {
+            float x = r.f(q, S - q), y = 1;
+            while (y < E) {
                 float nx = x + r.f(-2, 2), ny = y + r.f(2, 4);
                 c.line(x, y, nx, ny, line);
                 x = nx, y = ny;
@@ -817,43 +670,44 @@ void floorTile(Canvas& c, int v) {
         }
         break;
     default:  // mossy dots
-        for (int k = 0; k < 6 + var; k++) {
-            int x = r.i(1, 14), y = r.i(1, 14);
+        for (int k = 0; k < 9 + var; k++) {
+            int x = r.i(1, E - 1), y = r.i(1, E - 1);
             c.set(x, y, hi), c.set(x + 1, y, ng(2)), c.set(x, y + 1, ng(2));
         }
-        c.hline(0, 15, 0, ng(2)), c.vline(0, 0, 15, ng(2));
+        c.hline(0, E, 0, ng(2)), c.vline(0, 0, E, ng(2));
     }
 }
 
+// Wall tiles are 8 pixels: the border wall shows each over 16 room units, two to a pixel of the set.
 void wallTile(Canvas& c, int v) {  // tinted by the level's wall colour
     Rng r(900 + v);
     c.fill(ng(3));
-    int fam = v % 4;
-    Color mortar = ng(0);
-    if (fam == 0) {  // bricks
-        for (int y = 0; y < 16; y += 4) {
-            c.hline(0, 15, y + 3, mortar);
-            int off = (y / 4) % 2 ? 4 : 0;
-            for (int x = off; x < 16; x += 8) c.vline(x, y, y + 2, mortar);
+    const int fam = v % 4, vary = v / 4;
+    const Color mortar = ng(0);
+    if (fam == 0) {  // bricks, two courses
+        for (int y = 0; y < 8; y += 4) {
+            c.hline(0, 7, y + 3, mortar);
+            const int off = (y / 4 + vary) % 2 ? 2 : 0;
+            for (int x = off; x < 8; x += 4) c.vline(x, y, y + 2, mortar);
         }
     } else if (fam == 1) {  // big blocks
-        c.hline(0, 15, 7, mortar), c.hline(0, 15, 15, mortar);
-        c.vline(7 + (v / 4) % 3, 0, 6, mortar), c.vline(3 + (v / 4), 8, 14, mortar);
+        c.hline(0, 7, 3, mortar), c.hline(0, 7, 7, mortar);
+        c.vline(3 + vary % 3, 0, 2, mortar), c.vline(1 + vary, 4, 6, mortar);
     } else if (fam == 2) {  // rough stones
         c.fill(mortar);
-        c.rect(1, 1, 7, 6, ng(3)), c.rect(9, 0, 6, 5, ng(3)), c.rect(0, 8, 5, 7, ng(3)), c.rect(6, 7, 9, 4, ng(3));
-        c.rect(6, 12, 9, 3, ng(2)), c.rect(9, 5, 6, 1, ng(2));
+        c.rect(0, 0, 4, 3, ng(3)), c.rect(5, 0, 3, 2 + vary % 2, ng(3)), c.rect(0, 4, 2, 4, ng(3));
+        c.rect(3, 4 - vary % 2, 5, 2, ng(3)), c.rect(3, 7, 5, 1, ng(2));
     } else {  // bevelled block
-        c.hline(0, 15, 0, ng(4)), c.vline(0, 0, 15, ng(4));
-        c.hline(0, 15, 15, ng(1)), c.vline(15, 0, 15, ng(1));
-        c.rect(4, 4, 8, 8, ng(2 + (v / 4) % 2));
+        c.hline(0, 7, 0, ng(4)), c.vline(0, 0, 7, ng(4));
+        c.hline(0, 7, 7, ng(1)), c.vline(7, 0, 7, ng(1));
+        c.rect(2, 2, 4, 4, ng(2 + vary % 2));
     }
     // highlight on the top edge of each stone, a little grit
-    for (int y = 1; y < 16; y++)
-        for (int x = 0; x < 16; x++)
+    for (int y = 1; y < 8; y++)
+        for (int x = 0; x < 8; x++)
             if (c.get(x, y - 1).r == mortar.r && c.get(x, y).r == ng(3).r) c.set(x, y, ng(4));
-    for (int k = 0; k < 6 + v; k++) {
-        int x = r.i(0, 15), y = r.i(0, 15);
+    for (int k = 0; k < 1 + v / 3; k++) {
+        int x = r.i(0, 7), y = r.i(0, 7);
         if (c.get(x, y).r > mortar.r) c.set(x, y, ng(2));
     }
 }
@@ -948,12 +802,13 @@ void fireballFrame(Canvas& c, int f) {  // tinted orange; flies to the right
     c.outline(pal::inkSoft);
 }
 
+// Seeds and bubbles are 8 pixels: the companions shoot them 16 units wide.
 void roundShot(Canvas& c, int f, int n) {  // tinted green or cyan: seeds and bubbles
-    float a = f * 2 * kPi / n;
-    c.circle(8, 8, 5.4f, ng(3));
-    c.circle(8, 8, 3.6f, ng(2));
-    c.circle(8 + std::cos(a) * 2.6f, 8 + std::sin(a) * 2.6f, 1.5f, ng(4));
-    c.set(6, 5, ng(4)), c.set(5, 6, ng(4));
+    (void)n;
+    static const int glint[4][2] = {{4, 2}, {5, 4}, {3, 5}, {2, 3}};
+    c.circle(4, 4, 2.4f, ng(3));
+    c.circle(4, 4, 1.2f, ng(2));
+    c.set(glint[f % 4][0], glint[f % 4][1], ng(4));
     c.outline(pal::inkSoft);
 }
 
@@ -1039,8 +894,9 @@ void gem(Canvas& c, int e) {  // worth 5 + e coins: bigger and finer with value
     const Color cols[8] = {pal::green, pal::cyan, pal::blue, pal::purple, pal::pink, pal::red, pal::yellow,
                            pal::white};
     Color col = cols[e];
-    float s = 8 + e * 0.8f;
-    float cx = 16, cy = 16;
+    const float k = c.w / 32.f;  // drawn for 32 pixels
+    float s = (8 + e * 0.8f) * k;
+    float cx = c.w / 2.f, cy = c.h / 2.f;
     if (e % 2 == 0) {  // cut like a diamond
         c.poly({{cx - s, cy - s * 0.25f}, {cx - s * 0.5f, cy - s * 0.8f}, {cx + s * 0.5f, cy - s * 0.8f},
                 {cx + s, cy - s * 0.25f}, {cx, cy + s}},
@@ -1060,6 +916,19 @@ void gem(Canvas& c, int e) {  // worth 5 + e coins: bigger and finer with value
 
 }  // namespace
 
+Canvas designCanvas(const std::string& group, int index, int w, int h) {
+    // The drawings made for another size than their region's, and the size each was made for.
+    static const std::map<int, int> etcDesign = {
+        {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {26, 18}, {31, 17},
+        {33, 16}, {34, 16}, {36, 16}, {39, 18}, {40, 18}, {42, 18}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {50, 14}};
+    if (group == "etc") {
+        auto it = etcDesign.find(index);
+        if (it != etcDesign.end()) return Canvas(it->second, it->second);
+    }
+    return Canvas(w, h);
+}
+
 bool drawSmall(const std::string& g, int i, Canvas& c) {
     // Items smaller than their region are drawn into an inner canvas and centred.
     auto inner = [&](int w, int h, auto fn) {
@@ -1068,57 +937,40 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         c.draw(s, (c.w - w) / 2, (c.h - h) / 2);
     };
     if (g == "etc") {
+        if (const Icon* icon = icon12(i)) return drawIcon(c, *icon), true;
         switch (i) {
         case 0: pouch(c); return true;
-        case 1: potion(c); return true;
-        case 2: heart(c); return true;
-        case 3: axe(c); return true;
         case 4: santaHat(c); return true;
-        case 5: bounceBall(c); return true;
         case 6: vine(c); return true;
-        case 7: key(c); return true;
         case 8: apple(c); return true;
         case 9: mrPlantyIcon(c); return true;
         case 10: mediKit(c); return true;
-        case 11: wallet(c); return true;
         case 12: recharge(c); return true;
         case 13: lantern(c); return true;
         case 15: snowflake(c, 0); return true;
         case 16: snowflake(c, 1); return true;
         case 17: snowflake(c, 2); return true;
         case 18: turret(c); return true;
-        case 19: ninjaStar(c); return true;
         case 20: oilBarrel(c); return true;
         case 21: floorSwitch(c, true); return true;
         case 22: floorSwitch(c, false); return true;
         case 23: chestFrame(c, 0); return true;
         case 24: arrowDiag(c); return true;
         case 26: gasTrap(c); return true;
-        case 27: powerupBlock(c); return true;
-        case 28: mapScroll(c); return true;
-        case 29: fireTrailIcon(c); return true;
-        case 30: invisibleIcon(c); return true;
         case 31: coffee(c); return true;
-        case 32: teleportIcon(c); return true;
         case 33: attackRange(c); return true;
         case 34: attackDamage(c); return true;
-        case 35: orbitalIcon(c); return true;
         case 36: chainLightning(c); return true;
-        case 37: healthRing(c); return true;
-        case 38: shield(c, true); return true;
         case 39: anchor(c); return true;
         case 40: umbrella(c); return true;
         case 41: bell(c); return true;
         case 42: socks(c); return true;
         case 43: cherry(c); return true;
-        case 44: fishIcon(c); return true;
         case 45: cake(c); return true;
         case 46: peace(c); return true;
         case 47: alienHead(c); return true;
-        case 48: bomber(c); return true;
         case 49: rocket(c); return true;
         case 50: carrot(c); return true;
-        case 51: bonusIcon(c); return true;
         case 53: exitStairs(c); return true;
         case 57: boss3Shot(c); return true;
         default: return false;

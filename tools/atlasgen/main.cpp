@@ -69,11 +69,21 @@ Canvas tinted(const Canvas& c, Color t) {
 
 bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
+// One picture at its picture size: the region's size over its pixel size (cat::artPixel). A
+// drawing made for a canvas of another size is brought to it (see refit).
 Canvas drawArea(const cat::Area& a, bool& ok) {
-    Canvas c(int(a.r.width), int(a.r.height));
+    const int n = cat::artPixel(a);
+    const int w = int(a.r.width) / n, h = int(a.r.height) / n;
+    Canvas c = atlasgen::designCanvas(a.group, a.index, w, h);
     ok = atlasgen::drawSmall(a.group, a.index, c) || atlasgen::drawBig(a.group, a.index, c) ||
          atlasgen::drawCreature(a.group, a.index, c);
+    atlasgen::refit(c, w, h);
     return c;
+}
+
+// A picture blown up to its region's size, each picture pixel an n by n block.
+Canvas atAtlasSize(const cat::Area& a, const Canvas& pic) {
+    return pic.scaled(int(a.r.width), int(a.r.height));
 }
 
 // Every area enlarged on a checkerboard with its label, laid out in rows.
@@ -152,12 +162,11 @@ std::string fitKey(const cat::Area& a) {
     return a.label;
 }
 
-// Brings every picture that does not tile off the edges of its region (see margin.h). Pictures
-// drawn in blocks bigger than a pixel keep their own clear blocks.
+// Brings every picture that does not tile off the edges of its region (see margin.h), at its
+// picture size, so a picture drawn in blocks keeps a clear block round it.
 void keepClearBorders(const std::vector<cat::Area>& areas, std::vector<Canvas>& pics) {
     std::map<std::string, std::vector<size_t>> groups;
-    for (size_t i = 0; i < areas.size(); i++)
-        if (cat::artPixel(areas[i]) == 1) groups[fitKey(areas[i])].push_back(i);
+    for (size_t i = 0; i < areas.size(); i++) groups[fitKey(areas[i])].push_back(i);
     for (auto& [key, members] : groups) {
         std::vector<Canvas*> frames;
         for (size_t i : members) frames.push_back(&pics[i]);
@@ -193,6 +202,7 @@ int main(int argc, char** argv) {
     }
     if (failures) return 1;
     keepClearBorders(areas, pics);
+    for (size_t i = 0; i < areas.size(); i++) pics[i] = atAtlasSize(areas[i], pics[i]);
     for (size_t i = 0; i < areas.size(); i++) atlas.draw(pics[i], int(areas[i].r.x), int(areas[i].r.y));
     if (!save(atlas, argv[1])) return 1;
     if (!save(contactSheet(areas, pics), argv[2])) return 1;

@@ -49,13 +49,13 @@ inline void dropColumn(Canvas& c, int k) {
     }
 }
 
-// Narrows the frames until their drawing leaves a clear column on both sides, then moves it off
-// the edge by as little as it needs.
-inline void fitColumns(const std::vector<Canvas*>& frames) {
-    const int w = frames[0]->w;
+// Takes out the columns that cost the frames' drawing least until it is at most `room` columns
+// wide.
+inline void narrowTo(const std::vector<Canvas*>& frames, int room) {
     Box b = opaqueBox(frames);
     if (b.x1 < b.x0) return;
-    while (b.x1 - b.x0 + 1 > w - 2) {
+    const int w = frames[0]->w;
+    while (b.x1 - b.x0 + 1 > room) {
         int best = -1;
         long bestCost = 0;
         for (int k = b.x0 + 1; k <= b.x1; k++) {
@@ -69,6 +69,15 @@ inline void fitColumns(const std::vector<Canvas*>& frames) {
         for (Canvas* c : frames) dropColumn(*c, best);
         b = opaqueBox(frames);
     }
+}
+
+// Narrows the frames until their drawing leaves a clear column on both sides, then moves it off
+// the edge by as little as it needs.
+inline void fitColumns(const std::vector<Canvas*>& frames) {
+    const int w = frames[0]->w;
+    narrowTo(frames, w - 2);
+    Box b = opaqueBox(frames);
+    if (b.x1 < b.x0) return;
     int shift = b.x0 < 1 ? 1 - b.x0 : (b.x1 > w - 2 ? (w - 2) - b.x1 : 0);
     if (shift == 0) return;
     for (Canvas* c : frames) {
@@ -92,6 +101,21 @@ inline void keepClearBorder(const std::vector<Canvas*>& frames, bool sides, bool
     for (Canvas& t : turned) turnedFrames.push_back(&t);
     margin::fitColumns(turnedFrames);
     for (size_t i = 0; i < frames.size(); i++) *frames[i] = margin::transposed(turned[i]);
+}
+
+// Brings a drawing made for a canvas of another size onto a w by h canvas: a bigger drawing loses
+// the columns and rows that cost it least until it fits inside a clear pixel, and the drawing is
+// centred on the new canvas. Used where a picture's region is smaller than the drawing made for it.
+inline void refit(Canvas& c, int w, int h) {
+    if (c.w == w && c.h == h) return;
+    margin::narrowTo({&c}, w - 2);
+    Canvas t = margin::transposed(c);
+    margin::narrowTo({&t}, h - 2);
+    c = margin::transposed(t);
+    margin::Box b = margin::opaqueBox({&c});
+    Canvas out(w, h);
+    if (b.x1 >= b.x0) out.draw(c, (w - (b.x1 - b.x0 + 1)) / 2 - b.x0, (h - (b.y1 - b.y0 + 1)) / 2 - b.y0);
+    c = out;
 }
 
 }  // namespace atlasgen
