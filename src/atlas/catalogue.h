@@ -110,7 +110,7 @@ inline constexpr Run skullRun{474, 34, 16, 16, 7, 16, 0};
 inline constexpr Run candleRun{586, 34, 16, 16, 3, 16, 0};
 inline constexpr Run signRun{634, 34, 16, 16, 5, 16, 0};
 inline constexpr Run splatRun{0, 1072, 128, 128, 6, 128, 0};
-inline constexpr Run statueRun{0, 175, 48, 48, 16, 48, 0};
+inline constexpr Run statueRun{0, 175, 32, 32, 16, 48, 0};
 inline constexpr Run mushroomRun{751, 34, 10, 10, 4, 16, 0};
 inline constexpr Run gemRun{0, 297, 12, 12, 8, 32, 0};
 
@@ -281,12 +281,12 @@ inline constexpr ShownAt shownAt[] = {
     {"candles", 0, -1, 24, 32, "candles", nullptr},
     {"signs", 0, -1, 24, 32, "signs", nullptr},
     {"splats", 0, -1, 72, 72, "blood under the knight (slime trails 64)", nullptr},
-    {"statues", 0, -1, 48, 80, "statues", "48-pixel drawings; redrawing them at 32 is left for later"},
+    {"statues", 0, -1, 48, 80, "statues", nullptr},
     {"mushrooms", 0, -1, 16, 24, "room mushrooms", nullptr},
     {"gems", 0, -1, 24, 24, "gems from chests", nullptr},
     {"patterns", 0, -1, 160, 160, "the bonus stage's background",
      "line patterns at 5 percent opacity; left at their 128 pixels"},
-    {"alien", 0, -1, 48, 48, "the alien companion", "its frames' places are fixed in the companion's code"},
+    {"alien", 0, -1, 48, 48, "the alien companion", "64-pixel drawings; redrawing them at 24 is left for later"},
     {"knightWalk", 0, -1, 72, 72, "the knight", nullptr},
     {"knightAtk", 0, -1, 72, 72, "the knight", nullptr},
     {"rabbit1", 0, -1, 32, 32, "rabbits", nullptr},
@@ -309,11 +309,11 @@ inline constexpr ShownAt shownAt[] = {
      "32-pixel frames that the bomb steps through; redrawing them at 64 is left for later"},
     {"boss1anim", 0, -1, 48, 48, "the first boss's shot", "16-pixel frames that the shot steps through"},
     {"boss2anim", 0, -1, 48, 48, "the second boss's shot", "16-pixel frames that the shot steps through"},
-    {"spikehog", 0, -1, 64, 64, "spikehogs", "44-pixel frames placed by the enemies' own code"},
-    {"ghostL", 0, -1, 64, 64, "ghosts", "44-pixel frames placed by the enemies' own code"},
-    {"ghostR", 0, -1, 64, 64, "ghosts", "44-pixel frames placed by the enemies' own code"},
-    {"slimeL", 0, -1, 64, 64, "slimes", "44-pixel frames placed by the enemies' own code"},
-    {"slimeR", 0, -1, 64, 64, "slimes", "44-pixel frames placed by the enemies' own code"},
+    {"spikehog", 0, -1, 64, 64, "spikehogs", "44-pixel frames that the enemies' own code places"},
+    {"ghostL", 0, -1, 64, 64, "ghosts", "44-pixel frames that the enemies' own code places"},
+    {"ghostR", 0, -1, 64, 64, "ghosts", "44-pixel frames that the enemies' own code places"},
+    {"slimeL", 0, -1, 64, 64, "slimes", "44-pixel frames that the enemies' own code places"},
+    {"slimeR", 0, -1, 64, 64, "slimes", "44-pixel frames that the enemies' own code places"},
     {"rockL", 0, -1, 48, 48, "rocks", nullptr},
     {"rockR", 0, -1, 48, 48, "rocks", nullptr},
     {"mushroomL", 0, -1, 64, 64, "mushroom enemies", nullptr},
@@ -321,13 +321,13 @@ inline constexpr ShownAt shownAt[] = {
     {"bat0", 0, -1, 32, 32, "bats", nullptr},
     {"bat1", 0, -1, 32, 32, "bats", nullptr},
     {"bat2", 0, -1, 32, 32, "bats", nullptr},
-    {"carrotL", 0, -1, 48, 48, "the carrot companion", "its frames' places are fixed in the companion's code"},
-    {"carrotR", 0, -1, 48, 48, "the carrot companion", "its frames' places are fixed in the companion's code"},
-    {"plantyL", 0, -1, 48, 48, "the planty companion", "its frames' places are fixed in the companion's code"},
-    {"plantyR", 0, -1, 48, 48, "the planty companion", "its frames' places are fixed in the companion's code"},
-    {"boss1", 0, -1, 128, 128, "the first boss", "its frames' places are fixed in the final level's code"},
-    {"boss2", 0, -1, 128, 128, "the second boss", "its frames' places are fixed in the final level's code"},
-    {"boss3", 0, -1, 128, 128, "the third boss", "its frames' places are fixed in the final level's code"},
+    {"carrotL", 0, -1, 48, 48, "the carrot companion", "38-pixel drawings; redrawing them at 24 is left for later"},
+    {"carrotR", 0, -1, 48, 48, "the carrot companion", "38-pixel drawings; redrawing them at 24 is left for later"},
+    {"plantyL", 0, -1, 48, 48, "the planty companion", "44-pixel drawings; redrawing them at 24 is left for later"},
+    {"plantyR", 0, -1, 48, 48, "the planty companion", "44-pixel drawings; redrawing them at 24 is left for later"},
+    {"boss1", 0, -1, 128, 128, "the first boss", "48-pixel drawings; redrawing them at 64 is left for later"},
+    {"boss2", 0, -1, 128, 128, "the second boss", "48-pixel drawings; redrawing them at 64 is left for later"},
+    {"boss3", 0, -1, 128, 128, "the third boss", "48-pixel drawings; redrawing them at 64 is left for later"},
     {"chest", 0, -1, 40, 40, "chests opening", nullptr},
     {"coin", 0, -1, 32, 32, "the HUD coin", nullptr},
 };

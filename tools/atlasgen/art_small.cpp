@@ -926,6 +926,7 @@ Canvas designCanvas(const std::string& group, int index, int w, int h) {
         auto it = etcDesign.find(index);
         if (it != etcDesign.end()) return Canvas(it->second, it->second);
     }
+    if (group == "statues") return Canvas(48, 48);  // drawn for 48 pixels, brought down to 32
     return Canvas(w, h);
 }
 
