@@ -3,7 +3,8 @@
 #   bash scripts/bench.sh [PART...]
 # Builds first, then runs each measurement at the lowest priority (the machine may be shared)
 # under a private virtual display at 1920x1080 unless one is set already, and prints the figures
-# as it goes. Takes several minutes on software GL. MOSSWICK_BUILD picks another build folder.
+# as it goes. Takes several minutes on software GL. MOSSWICK_BUILD picks another build folder;
+# MW_BENCH_NICE=0 measures at normal priority, ahead of background work run at the lowest.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="${MOSSWICK_BUILD:-$ROOT/build}"
@@ -17,7 +18,7 @@ if [ -z "${MW_BENCH_DISPLAY:-}" ]; then
   exec env MW_BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
 fi
 cd "$RUN"
-low() { nice -n 19 "$@"; }
+low() { nice -n "${MW_BENCH_NICE:-19}" "$@"; }
 SIZE=1920x1080
 TRIES=5
 
