@@ -1,7 +1,9 @@
-// The floor: the least a frame of this game can cost on this machine. It draws a room's worth of
-// sprites from the game's atlas with bare raylib calls, through a camera like the game's and the
-// same render target and shader passes, and nothing else: no game logic, no texture switch, no
-// text. A game frame measured against it tells what the game adds to what drawing must cost.
+// The tiles floor: a room's worth of sprites drawn from the game's atlas with bare raylib calls,
+// 16-pixel tiles side by side, through a camera like the game's and the same render targets and
+// shader passes, and nothing else: no game logic, no texture switch, no text. It needs no game
+// code, so mwfloor measures a whole process with it (start-up, memory). Frame by frame the game
+// is measured against its own drawing calls replayed (capture.h); the tiles show what the same
+// number of sprites costs when they cover the screen about once.
 #pragma once
 
 #include <vector>

@@ -2,7 +2,8 @@
 // play and the slowest level to build. `bash scripts/bench.sh` runs it all in full; the suite runs
 // each part with --smoke (a few frames: it checks the parts work and print their figures, and
 // times nothing against a goal).
-//   mwperf frames [--smoke]             ms per frame, game and floor, for every pipeline
+//   mwperf frames [--smoke]             ms per frame, game and floor, for every pipeline; fails
+//                                       when the floor's replay is not the game's picture
 //   mwperf drawcalls [--smoke] [--max N] GL draw calls per frame; fails above N (default 20)
 //   mwperf allocs [--smoke] [--where]   heap allocations per steady frame; fails above 0
 //                                       (frames that bring a new object, text or room are counted apart)
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <execinfo.h>
 #include <new>
 #include <string>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "atlas/atlas.h"
+#include "capture.h"
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
 #include "floor.h"
@@ -95,52 +98,113 @@ int play(const Scene& s, int frames, int pipeline) {
     return frames;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
 // ---- frames: the game against the floor -----------------------------------------------------
-struct Timing {
-    int warm, block, rounds;
+// The floor replays the game's own drawing calls of the frames just played (bench/capture.cpp):
+// the same picture with bare raylib and no game behind it. The tiles floor draws as many 16-pixel
+// tiles side by side instead: what the picture would cost if it covered the screen about once.
+// Plays one frame and draws it again from its kept calls; true when both pictures are the same
+// to the last pixel, which tells that the floor replays everything the game draws.
+bool replaysSamePicture(int& k, int pipeline) {
+    Image game{}, again{};
+    capture::record(true);
+    capture::grabNextFrame(&game);
+    scenes::gameFrame(scenes::walkInput(k++), pipeline);
+    capture::record(false);
+    capture::grabNextFrame(&again);
+    capture::replay(0);
+    const bool same = game.data != nullptr && again.data != nullptr && game.width == again.width &&
+                      game.height == again.height && game.format == again.format &&
+                      std::memcmp(game.data, again.data,
+                                  static_cast<std::size_t>(GetPixelDataSize(game.width, game.height, game.format))) == 0;
+    UnloadImage(game);
+    UnloadImage(again);
+    return same;
+}
+
+// Wall-clock and processor time (all threads of the process: llvmpipe rasterises on its own
+// threads) of a stretch of frames, in ms. On a shared machine the wall clock also counts the
+// time spent waiting for a core; processor time counts the work alone.
+struct Spent {
+    double wall = 0, cpu = 0;
 };
 
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+template <class Draw>
+void spend(Spent& into, Draw draw) {
+    const Clock::time_point at = Clock::now();
+    const double cpuAt = cpuMs();
+    draw();
+    into.cpu += cpuMs() - cpuAt;
+    into.wall += msSince(at);
+}
+
+struct FrameTimes {
+    Spent game, replay, tiles;  // per frame
+    capture::Load load;         // of the game's frames, per frame
+};
+
+// Each game frame is followed at once by its replay and a tiles frame, so that a change in the
+// machine's load falls on all three alike.
+FrameTimes timeFrames(const floorpic::Floor& f, int frames, int& k, int pipeline) {
+    FrameTimes out;
+    for (int n = 0; n < frames; ++n) {
+        capture::record(true);
+        spend(out.game, [&] { scenes::gameFrame(scenes::walkInput(k++), pipeline); });
+        capture::record(false);
+        spend(out.replay, [] { capture::replay(0); });
+        spend(out.tiles, [&] { floorpic::floorFrame(f, pipeline); });
+        const capture::Load l = capture::load(0);
+        out.load.calls += l.calls;
+        out.load.screens += l.screens;
+    }
+    for (Spent* s : {&out.game, &out.replay, &out.tiles}) *s = Spent{s->wall / frames, s->cpu / frames};
+    out.load = capture::Load{out.load.calls / frames, out.load.screens / frames};
+    return out;
+}
+
+double ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
 int frameRatios(bool smoke) {
-    const Timing t = smoke ? Timing{2, 2, 1} : Timing{30, 10, 5};
+    const int warm = smoke ? 2 : 30, measured = smoke ? 2 : 40;
     floorpic::Floor f = floorpic::openFloor(GetScreenWidth(), GetScreenHeight());
-    std::printf("%-15s %-10s %8s %9s %9s %6s %6s %s\n", "scene", "pipeline", "sprites", "game_ms", "floor_ms",
-                "ratio", "goal", "");
+    std::printf("ms per frame, wall clock and processor time; ratio = game / floor\n");
+    std::printf("%-15s %-10s %5s %7s %8s %8s %6s %8s %8s %6s %5s %8s %8s %s\n", "scene", "pipeline", "calls",
+                "screens", "game_ms", "floor_ms", "ratio", "game_cpu", "flr_cpu", "ratio", "goal", "tiles_ms",
+                "tile_cpu", "");
     int figures = 0;
+    bool allSame = true;
     for (const Scene& s : sceneList) {
         for (int p = 0; p < floorpic::pipelineCount; ++p) {
-            // The warm-up grows the lists and counts what a frame draws, for the floor to match.
+            // The warm-up grows the lists and counts what a frame draws, for the tiles to match.
             glcount::reset();
-            int k = play(s, t.warm, p);
+            int k = play(s, warm, p);
             const int copies = p == 0 ? 0 : (p >= floorpic::pipeBloomGray ? 2 : 1);
-            const long sprites = glcount::counts().primitives() / t.warm - copies;
-            floorpic::placeSprites(f, static_cast<int>(sprites));
-            // Game and floor take turns, so a change in the machine's load falls on both.
-            std::vector<double> game, floorMs;
-            for (int r = 0; r < t.rounds; ++r) {
-                Clock::time_point at = Clock::now();
-                for (int b = 0; b < t.block; ++b) scenes::gameFrame(scenes::walkInput(k++), p);
-                game.push_back(msSince(at) / t.block);
-                at = Clock::now();
-                for (int b = 0; b < t.block; ++b) floorpic::floorFrame(f, p);
-                floorMs.push_back(msSince(at) / t.block);
-            }
-            const double g = median(game), fl = median(floorMs), ratio = fl > 0 ? g / fl : 0;
-            std::printf("%-15s %-10s %8ld %9.2f %9.2f %6.2f %6.2f %s\n", s.name, floorpic::pipelineNames[p], sprites, g,
-                        fl, ratio, s.goal, ratio <= s.goal ? "" : "over");
-            if (g > 0 && fl > 0) ++figures;
+            floorpic::placeSprites(f, static_cast<int>(glcount::counts().primitives() / warm - copies));
+            const bool same = replaysSamePicture(k, p);
+            allSame = allSame && same;
+            const FrameTimes t = timeFrames(f, measured, k, p);
+            const double wallRatio = ratio(t.game.wall, t.replay.wall), cpuRatio = ratio(t.game.cpu, t.replay.cpu);
+            std::printf("%-15s %-10s %5ld %7.2f %8.1f %8.1f %6.2f %8.1f %8.1f %6.2f %5.2f %8.1f %8.1f %s%s\n", s.name,
+                        floorpic::pipelineNames[p], t.load.calls, t.load.screens, t.game.wall, t.replay.wall,
+                        wallRatio, t.game.cpu, t.replay.cpu, cpuRatio, s.goal, t.tiles.wall, t.tiles.cpu,
+                        cpuRatio <= s.goal ? "" : "over ", same ? "" : "NOT THE SAME PICTURE");
+            if (wallRatio > 0 && cpuRatio > 0) ++figures;
         }
     }
     floorpic::closeFloor(f);
-    return figures == 2 * floorpic::pipelineCount ? 0 : 1;
+    if (!allSame)
+        std::printf("the floor's replay differs from the game's picture: the game draws with a raylib function that "
+                    "bench/capture.cpp does not keep\n");
+    return figures == 2 * floorpic::pipelineCount && allSame ? 0 : 1;
 }
 
 // ---- drawcalls: what one steady frame asks of GL ----------------------------------------------
@@ -259,6 +323,7 @@ int slowestLevels(int seeds, int onlyLevel) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a file
     const std::string what = argc > 1 ? argv[1] : "";
     const bool smoke = has(argc, argv, "--smoke");
     if (what == "levels") return slowestLevels(number(argc, argv, "--seeds", smoke ? 20 : 1000), number(argc, argv, "--level", 0));

@@ -103,7 +103,7 @@ void playsfxifidle(int index) {
 }
 
 void upendsound() {
-    if (frames != endSoundFrame + 1) playsfx(19);
+    if (frames != endSoundFrame + 1) playsfx(sfxEndScreen);
     endSoundFrame = frames;
 }
 

@@ -17,6 +17,38 @@ namespace mw {
 inline constexpr int musicTracks = 3;
 inline constexpr int sfxCount = 31;
 
+// The sounds by name (4 is unused).
+inline constexpr int sfxSwing = 0;        // the sword swung
+inline constexpr int sfxEnemyHit1 = 1;    // an enemy hit, first of two
+inline constexpr int sfxEnemyHit2 = 2;    // an enemy hit, second of two
+inline constexpr int sfxSpring = 3;       // a spring throws the knight
+inline constexpr int sfxBarrelBlast = 5;  // an oil barrel blows up, after its crack
+inline constexpr int sfxBlockBroken = 6;  // a power-up block broken
+inline constexpr int sfxEnemyKilled = 7;  // an enemy killed
+inline constexpr int sfxPickup = 8;       // an item picked up
+inline constexpr int sfxTeleport = 9;     // the knight teleported
+inline constexpr int sfxBarrelCrack = 10; // an oil barrel cracks
+inline constexpr int sfxLightning = 11;   // chain lightning, and the boss hit by a shot
+inline constexpr int sfxSwitch = 12;      // a floor switch pressed
+inline constexpr int sfxRunStarts = 13;   // a run starts
+inline constexpr int sfxHurt = 14;        // the knight hurt
+inline constexpr int sfxExit = 15;        // the level exit taken
+inline constexpr int sfxShopEntered = 16; // the shop entered
+inline constexpr int sfxChestOpened = 17; // a chest opened
+inline constexpr int sfxCoins = 18;       // coins gained
+inline constexpr int sfxEndScreen = 19;   // the end screen opens
+inline constexpr int sfxGasTrap = 20;     // a gas trap releases its cloud
+inline constexpr int sfxBought = 21;      // an offer bought
+inline constexpr int sfxRefused = 22;     // an offer the knight cannot buy
+inline constexpr int sfxPoisoned = 23;    // the knight poisoned
+inline constexpr int sfxBubbles = 24;     // bubbles under water
+inline constexpr int sfxChestLocked = 25; // a locked chest, no key
+inline constexpr int sfxSpear = 26;       // a spear trap thrusts
+inline constexpr int sfxVine = 27;        // the vine escape saves the knight
+inline constexpr int sfxAirBomb = 28;     // an air-strike bomb falls
+inline constexpr int sfxBossHurt = 29;    // the boss hurt
+inline constexpr int sfxBlades = 30;      // the blade trap spins
+
 // Both lists start with empty entries, so playing a sound before `makeaudio` (or after a failed
 // load) does nothing instead of reading past the end.
 inline std::vector<Music> backMusic = std::vector<Music>(musicTracks);  // the three looping tracks

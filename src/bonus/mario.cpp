@@ -14,7 +14,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxCoin = 18;
 constexpr float coinSide = 32;         // bsU2
 constexpr float patternTile = 160;     // bsU10
 constexpr float coinStripFirst = 1120;
@@ -147,7 +146,7 @@ void marioCoins() {
         if (!mariocoinonoff[i] || !CheckCollisionRecs(marioPL, mariocoins[i])) continue;
         mariocoinonoff[i] = false;
         pl.coins += 1;
-        playsfx(sfxCoin);
+        playsfx(sfxCoins);
     }
 }
 

@@ -65,7 +65,7 @@ void drawUpExit(const xblok& exitBlok) {
     DrawText(label, x - 3, y - 14, 20, BLACK);
     DrawText(label, x + 1, y - 18, 20, ranCol());
     if (CheckCollisionRecs(exitBlok.rec, pl.crec)) {
-        playsfx(15);
+        playsfx(sfxExit);
         exited = true;
     }
 }

@@ -18,8 +18,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxBossHurt = 29;
-constexpr int fxBossDeath = 2;
 constexpr int frameStepEvery = 6;  // frames between two steps of the boss's walk
 constexpr int maxBarrelSearches = 100;
 
@@ -234,7 +232,7 @@ void defeatboss(bool byFireTrail, int32_t showT) {
     if (!haveBoss()) return;
     xboss& b = bosses[static_cast<std::size_t>(bossnum)];
     b.off = true;
-    makeFX(fxBossDeath, b.cnt);
+    makeFX(fxKindEnemy, b.cnt);
     // The same screen for every kill of its kind, so a second win in one sitting shows as long as the first.
     openEndGame(showT, byFireTrail ? fireTrailWinLockT : 0);
 }

@@ -13,7 +13,6 @@ namespace mw {
 namespace {
 
 constexpr std::size_t etcGasCloud = 58;  // the cloud's picture in the etc atlas list
-constexpr int sfxGasTrap = 20;
 
 bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
 

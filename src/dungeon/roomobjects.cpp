@@ -51,7 +51,7 @@ void upspring(xblok& s) {
         pl.slide = true;
         pl.slideT = fps / 2;
         pl.slideDIR = s.slideDIR;
-        playsfx(3);
+        playsfx(sfxSpring);
     }
     if (frames % 4 != 0) return;
     if (s.onoffswitch) {
@@ -74,7 +74,7 @@ void upchest(std::size_t room, std::size_t i) {
     if (c.img.x >= chestOpenedX) return;
     bool reached = CheckCollisionRecs(pl.arec, c.crec);
     if (reached && mods.key && !c.onoffswitch) {
-        playsfx(17);
+        playsfx(sfxChestOpened);
         c.onoffswitch = true;
         if (mods.keyN == 1) mods.key = false;
         mods.keyN -= 1;
@@ -83,7 +83,7 @@ void upchest(std::size_t room, std::size_t i) {
     } else if (reached && !mods.key && !c.onoffswitch && c.txtT == 0) {
         txtHere("locked", c.rec);
         c.txtT = 3 * fps;
-        playsfx(25);
+        playsfx(sfxChestLocked);
     }
     xblok& opened = level[room].etc[i];
     if (opened.onoffswitch && frames % 6 == 0) opened.img.x += 24;
@@ -152,7 +152,7 @@ void drawAndAct(std::size_t room, std::size_t i) {
         fadeOut(obj(), 0.005f);
     } else if (name == "airbomb") {
         if (frames % 5 == 0) {
-            if (obj().img.x == airstrikeanim.xl) playsfx(28);
+            if (obj().img.x == airstrikeanim.xl) playsfx(sfxAirBomb);
             nextFrame(obj().img, airstrikeanim);
         }
         fadeOut(obj(), 0.03f);
@@ -184,7 +184,7 @@ void touch(std::size_t room, std::size_t i) {
 void shopEntrance(std::size_t room, std::size_t i) {
     xblok& b = level[room].etc[i];
     if (b.name != "shop" || !CheckCollisionRecs(pl.crec, b.crec2) || pl.escape || shopExitT != 0) return;
-    playsfx(16);
+    playsfx(sfxShopEntered);
     shopExitY = b.rec.y + b.rec.height + bsU2;
     shopon = true;
     pause = true;
@@ -195,10 +195,10 @@ void attack(std::size_t room, std::size_t i) {
     xblok& b = level[room].etc[i];
     if (!pl.atk || !b.onoff || !CheckCollisionRecs(pl.atkrec, b.rec)) return;
     if (b.name == "oilbarrel") {
-        makeFX(4, b.cnt);
+        makeFX(fxKindOilFire, b.cnt);
         level[room].etc[i].onoff = false;
-        playsfx(10);
-        playsfx(5);
+        playsfx(sfxBarrelCrack);
+        playsfx(sfxBarrelBlast);
     } else if (b.name == "powerupBlok") {
         if (mods.fireworks) {
             fireworksCnt = b.cnt;
@@ -206,7 +206,7 @@ void attack(std::size_t room, std::size_t i) {
         }
         destroyPowerupBlok(static_cast<int>(i));  // the drop joins this list
         level[room].etc[i].onoff = false;
-        playsfx(6);
+        playsfx(sfxBlockBroken);
     }
 }
 
@@ -263,7 +263,7 @@ void poisonPL(bool withSound) {
     pl.poisonCount = 2;
     pl.poisonT = 3 * fps;
     txtHere("poisoned", pl.rec);
-    if (withSound) playsfx(23);
+    if (withSound) playsfx(sfxPoisoned);
 }
 
 void drawUpEtc() {

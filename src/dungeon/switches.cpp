@@ -13,7 +13,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxSwitch = 12;
 
 // The arrow kinds of the enemy projectiles, each flying away from its wall.
 constexpr int arrowDown = 2, arrowRight = 3, arrowUp = 4, arrowLeft = 5;

@@ -209,7 +209,7 @@ void upspear(int num) {
         hitPL(0, 2);
         xblok& sp = level[static_cast<std::size_t>(roomNum)].etc[static_cast<std::size_t>(num)];
         if (thrust) {
-            if (img.x == spear.xl) playsfx(26);
+            if (img.x == spear.xl) playsfx(sfxSpear);
             nextFrame(sp.img, spear);
         }
     } else if (frames % 4 == 0 && s.img.x > spear.xl) {
@@ -256,7 +256,7 @@ void upblades(int num) {
         b.velY = rF32(-b.velY, b.velY);
     }
     if (CheckCollisionRecs(pl.crec, b.rec)) {
-        playsfxifidle(30);
+        playsfxifidle(sfxBlades);
         hitPL(0, 2);
     }
 }

@@ -34,7 +34,6 @@ inline constexpr float burnPitch = 17;     // pixels between frames of the burn 
 inline constexpr int gameTxtLife = 50;      // frames a text over an object lives, rising a pixel each
 inline constexpr int sideTxtLife = 100;     // frames a coin or item text beside the room lives
 inline constexpr int gameTxtSize = 20;      // font size of texts over objects
-inline constexpr int sfxCoins = 18;         // the coin sound of the side texts
 
 // ---- Particles (particles.cpp) ------------------------------------------------------------------
 // Appends effect `numType` (1-4 above) made at `cnt` in world coordinates; other numbers do nothing.

@@ -15,10 +15,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxEnemyHit1 = 1;
-constexpr int sfxEnemyHit2 = 2;
-constexpr int sfxEnemyKilled = 7;
-constexpr int fxEnemyBurst = 2;
 constexpr std::size_t anchorIcon = 39;  // entry of the atlas list etc
 constexpr float shadowOffset = 5;
 
@@ -137,7 +133,7 @@ bool hitEnemy(int num, int dmg) {
     e.off = true;
     const Vector2 at = e.cnt;
     addkill(num);
-    makeFX(fxEnemyBurst, at);
+    makeFX(fxKindEnemy, at);
     return true;
 }
 

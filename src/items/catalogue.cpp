@@ -121,7 +121,7 @@ void destroyPowerupBlok(int blokNum) {
     if (!validObject(blokNum)) return;
     // The drop is appended to the list the block lives in, so its centre is copied first.
     const Vector2 centre = roomObjects()[static_cast<std::size_t>(blokNum)].cnt;
-    makeFX(1, centre);
+    makeFX(fxKindBarrel, centre);
     const int k = rInt(0, itemKindCount);
     roomObjects().push_back(makeItem(k, centre));
 }

@@ -14,8 +14,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxPickup = 8;
-constexpr int sfxTeleport = 9;
 constexpr int teleportRings = 10;
 constexpr int heartsMost = 10;  // the cake adds hearts up to this many
 

@@ -13,8 +13,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxBought = 21;
-constexpr int sfxRefused = 22;
 constexpr int shopTries = 100;   // rooms tried before the level goes without a shop
 constexpr int shopEtcImg = 14;
 constexpr int walletEtcImg = 11;

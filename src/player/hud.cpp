@@ -44,7 +44,7 @@ void drawBubbles() {
         waterLR = flipcoin();
         waterUP = flipcoin();
     }
-    if (roll18() == 1) playsfx(24);
+    if (roll18() == 1) playsfx(sfxBubbles);
 }
 
 // What rises above the knight after a hit: the "revived" text, a shield or a heart.

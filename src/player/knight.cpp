@@ -214,7 +214,7 @@ void hitPL(int numEnProj, int numType) {
             if (!splats.empty()) diedIMG = splats[static_cast<std::size_t>(rInt(0, static_cast<int>(splats.size())))];
         }
     }
-    playsfx(14);
+    playsfx(sfxHurt);
 }
 
 }  // namespace mw

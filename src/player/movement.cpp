@@ -43,16 +43,16 @@ void smashEtc(std::size_t i) {
     xblok& obj = currentRoom().etc[i];
     if (!obj.onoff) return;
     if (obj.name == "oilbarrel") {
-        makeFX(4, obj.cnt);
+        makeFX(fxKindOilFire, obj.cnt);
         currentRoom().etc[i].onoff = false;
-        playsfx(10);
-        playsfx(5);
+        playsfx(sfxBarrelCrack);
+        playsfx(sfxBarrelBlast);
     } else if (obj.name == "powerupBlok") {
         destroyPowerupBlok(static_cast<int>(i));
         xblok& blok = currentRoom().etc[i];  // the drop may have grown the list
-        makeFX(3, blok.cnt);
+        makeFX(fxKindWoodFire, blok.cnt);
         blok.onoff = false;
-        playsfx(6);
+        playsfx(sfxBlockBroken);
     }
 }
 

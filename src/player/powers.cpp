@@ -11,7 +11,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxLightning = 11;
 constexpr int bomberImage = 48;       // etc entry of the bomber plane
 constexpr float bomberSpeed = 7;      // pixels per frame
 constexpr float floodRise = 4;        // pixels per frame

@@ -12,7 +12,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxVine = 27;
 constexpr int footprintEvery = 30;  // frames between two footprints
 constexpr int footprintImg = 52;
 constexpr int finalLevel = 6;

@@ -18,7 +18,6 @@ namespace mw {
 
 namespace {
 
-constexpr int sfxBossHitByShot = 11;
 constexpr std::size_t axeImg = 3;  // entries of the atlas list etc
 constexpr std::size_t fireworksImg = 49;
 constexpr std::size_t carrotImg = 50;
@@ -217,7 +216,7 @@ void hitBoss() {
         boss.hppause = fps;
         boss.hp -= p.dmg;
         if (boss.hp <= 0) defeatboss(false, fps * 3);  // the sword's win, shown a little shorter
-        playsfx(sfxBossHitByShot);
+        playsfx(sfxLightning);
     }
 }
 

@@ -185,7 +185,7 @@ void drawTitleCard() {
     if (startPressed()) {
         introcount = true;
         startdmgT = fps * 7;
-        playsfx(13);
+        playsfx(sfxRunStarts);
     }
 }
 

@@ -123,7 +123,7 @@ void onPadB() {
 
 void attack() {
     if (pl.atkTimer == 0) {
-        playsfx(0);
+        playsfx(sfxSwing);
         chainLightingSwingOnOff = false;
         pl.atk = true;
         pl.atkTimer = fps / 3;

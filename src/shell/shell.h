@@ -44,8 +44,8 @@ inline int32_t txtSize = 0;
 
 // ---- Graphics resources --------------------------------------------------------------------
 inline Texture2D imgs{};               // the sprite atlas
-inline RenderTexture2D renderTarget{}; // off-screen target of screen size
-inline RenderTexture2D renderTarget2{};  // the second pass's target, so no pass reads what it draws into
+inline RenderTexture2D renderTarget{}; // off-screen target of screen size, made when first drawn into
+inline RenderTexture2D renderTarget2{};  // the second pass's target, so no pass reads what it draws into (also made when first needed)
 inline Shader shader{}, shader2{}, shader3{};  // bloom, grayscale, edges
 inline bool bloomReady = false, grayReady = false, edgeReady = false;  // compiled; a pass without its shader is left out
 inline constexpr const char* atlasFile = "img/imgs.png";

@@ -112,7 +112,7 @@ void restartgame() {
     introT3 = fps * 3;
     intro = true;
     startdmgT = fps * 7;
-    playsfx(13);
+    playsfx(sfxRunStarts);
 }
 
 void startonlevel(int n) {

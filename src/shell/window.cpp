@@ -73,8 +73,17 @@ void drawScene() {
     drawnocam();
 }
 
+// A screen-sized target is made when a pipeline first draws through it rather than at start:
+// each one (a picture and a depth buffer) costs tens of milliseconds on software GL, the logos
+// of the intro are drawn without one, and the second is for the two-pass pipelines only,
+// which the floor switches bring seldom.
+RenderTexture2D& madeTarget(RenderTexture2D& target) {
+    if (target.id == 0) target = LoadRenderTexture(scrW32, scrH32);
+    return target;
+}
+
 void drawSceneInto(RenderTexture2D& target) {
-    BeginTextureMode(target);
+    BeginTextureMode(madeTarget(target));
     ClearBackground(BLACK);
     drawScene();
     EndTextureMode();
@@ -203,9 +212,7 @@ void unloadshaders() {
 }
 
 void makeshaders() {
-    loadshaders();
-    renderTarget = LoadRenderTexture(scrW32, scrH32);
-    renderTarget2 = LoadRenderTexture(scrW32, scrH32);
+    loadshaders();  // the render targets come with the first frame that draws through them
 }
 
 bool initialWindow() {
@@ -278,7 +285,7 @@ void renderScene() {
         case Pipeline::BloomGray:
         case Pipeline::BloomEdge:
             drawSceneInto(renderTarget);
-            BeginTextureMode(renderTarget2);
+            BeginTextureMode(madeTarget(renderTarget2));
             ClearBackground(BLACK);
             copyThrough(renderTarget, shader, bloomReady);
             EndTextureMode();
@@ -303,8 +310,10 @@ void unload() {
     if (!resourcesLoaded) return;  // every resource goes exactly once, whichever way we leave
     resourcesLoaded = false;
     unloadshaders();
-    UnloadRenderTexture(renderTarget);
-    UnloadRenderTexture(renderTarget2);
+    for (RenderTexture2D* target : {&renderTarget, &renderTarget2}) {
+        if (target->id != 0) UnloadRenderTexture(*target);
+        *target = RenderTexture2D{};
+    }
     UnloadTexture(imgs);
     unloadaudio();
 }

@@ -136,7 +136,7 @@ TEST(AudioNoDevice, EverythingRunsWithoutADevice) {
     // Before loading, the lists already have their entries, so indexing them is safe.
     EXPECT_EQ(mw::sfx.size(), 31u);
     EXPECT_EQ(mw::backMusic.size(), 3u);
-    mw::playsfx(14);
+    mw::playsfx(mw::sfxHurt);
 
     const float savedVolume = mw::volume;
     const int savedTrack = mw::bgMusicNum;
@@ -144,7 +144,7 @@ TEST(AudioNoDevice, EverythingRunsWithoutADevice) {
     mw::makeaudio();
     EXPECT_FLOAT_EQ(GetMasterVolume(), 0.2f);
     for (int i = -1; i <= 31; ++i) mw::playsfx(i);
-    mw::playsfxifidle(30);
+    mw::playsfxifidle(mw::sfxBlades);
     mw::bgMusicNum = 2;
     mw::startmusic();
     for (int k = 0; k < 5; ++k) mw::upaudio();
