@@ -126,10 +126,10 @@ Canvas contactSheet(const std::vector<cat::Area>& areas, const std::vector<Canva
 // The item and object icons (the small pictures of the etc list) at four times their size, in
 // rows, each with its index; tinted as the game draws them when `tint` is set.
 Canvas iconSheet(const std::vector<cat::Area>& areas, const std::vector<Canvas>& pics, bool tint) {
-    const int scale = 4, cell = 20 * scale + 12, perRow = 10;
+    const int scale = 4, cell = 24 * scale + 12, perRow = 10;
     std::vector<size_t> icons;
     for (size_t i = 0; i < areas.size(); i++)
-        if (areas[i].group == "etc" && areas[i].r.width <= 20 && areas[i].r.height <= 20) icons.push_back(i);
+        if (areas[i].group == "etc" && areas[i].r.width <= 24 && areas[i].r.height <= 24) icons.push_back(i);
     int rows = int(icons.size() + perRow - 1) / perRow;
     Canvas sheet(perRow * cell + 8, rows * (cell + 12) + 8);
     sheet.fill(atlasgen::rgb(64, 60, 56));  // a dim floor, like the rooms the icons lie in
