@@ -172,18 +172,18 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
     finish(c, true, false);
 }
 
-// A round floor vent: a dark riveted plate, a black mouth and a skull warning over it.
-// A puff of poison with a skull in it, billowing out of a round vent: uneven lobes so the outline
-// reads as a cloud, not a cog, however the trap is turned.
+// A floor grate with a puff of gas rising out of it: a riveted plate with three dark slots, and a
+// lumpy cloud over it, lit from the top left.
 void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
-    const float m = 9;
-    c.circle(m, m, 4.8f, ng(3));
-    const float lobes[][3] = {{-4.2f, -2.5f, 3}, {-0.5f, -4.6f, 3.2f}, {3.6f, -3.2f, 2.8f}, {4.8f, 1, 2.6f},
-                              {2.6f, 4.6f, 2.9f}, {-1.8f, 4.9f, 2.5f}, {-4.9f, 1.9f, 2.6f}};
-    for (auto& l : lobes) c.circle(m + l[0], m + l[1], l[2], ng(3));
-    autoshade(c, 0.5f, 0.7f);
-    c.grid({".kkkkk.", "k44444k", "4kk4kk4", "4kk4kk4", "k44k44k", ".k444k.", "..4k4.."},
-           {{'4', ng(4)}, {'k', pal::ink}}, 6, 5);
+    c.rect(2, 10, 12, 4, ng(2));
+    c.hline(2, 13, 10, ng(3));
+    for (int x : {4, 7, 10}) c.rect(x, 11, 2, 2, pal::ink);
+    c.set(2, 13, ng(4)), c.set(13, 13, ng(1));
+    Canvas puff(c.w, c.h);
+    const float lobes[][3] = {{8, 7, 2.7f}, {5.3f, 7.6f, 2}, {10.7f, 7.4f, 2.1f}, {7, 4.2f, 2.1f}, {9.6f, 4.6f, 1.6f}};
+    for (auto& l : lobes) puff.circle(l[0], l[1], l[2], ng(3));
+    autoshade(puff, 0.6f, 0.8f);
+    c.draw(puff, 0, 0);
     c.outline(pal::inkSoft);
 }
 
@@ -238,16 +238,6 @@ void bolt(Canvas& c, float ox, float oy, float s, Color col) {
 void chainLightning(Canvas& c) {
     bolt(c, 1, 0.5f, 1, pal::yellow);
     c.set(9, 2, pal::white), c.set(8, 4, pal::white), c.set(6, 7, pal::white);
-    finish(c, false);
-}
-
-void anchor(Canvas& c) {  // white item, tinted cyan over anchored enemies
-    Color s = rgb(214, 222, 232);
-    c.ring(9, 3, 1, 2.4f, s);
-    c.rect(8, 5, 2, 10, s);
-    c.rect(5, 6, 8, 2, s);
-    for (float a = 0.15f; a < kPi - 0.15f; a += 0.03f) c.circle(9 + std::cos(a) * 6, 10 + std::sin(a) * 5, 0.9f, s);
-    c.poly({{1, 10}, {4, 9}, {4, 12}}, s), c.poly({{17, 10}, {14, 9}, {14, 12}}, s);
     finish(c, false);
 }
 
@@ -407,9 +397,9 @@ void snowflake(Canvas& c, int variant) {
 
 // ---- The 12-pixel icons --------------------------------------------------------------------------
 // Items and the HUD's hearts and shields are 12 pixels: the game lays an item in a room, lists it in
-// the inventory and shows a heart over 24 units, two units to a pixel of the set. Each is an 8 by 8
-// drawing, one character a pixel, ringed by its outline; `loose` pixels go on after the outline,
-// unlined.
+// the inventory and shows a heart over 24 units, two units to a pixel of the set. Each is a drawing
+// of up to 8 by 8, one character a pixel, centred and ringed by its outline; `loose` pixels go on
+// after the outline, unlined.
 struct Icon {
     std::vector<std::string> fill;
     std::map<char, Color> colours;
@@ -422,7 +412,7 @@ void drawIcon(Canvas& c, const Icon& icon) {
     std::map<char, Color> colours = icon.colours;
     if (icon.neutral)
         for (int v = 0; v <= 4; v++) colours.emplace(char('0' + v), ng(v));
-    const int ox = (c.w - 8) / 2, oy = (c.h - 8) / 2;
+    const int ox = (c.w - int(icon.fill[0].size())) / 2, oy = (c.h - int(icon.fill.size())) / 2;
     c.grid(icon.fill, colours, ox, oy);
     c.outline(icon.neutral ? pal::inkSoft : pal::ink);
     for (auto [x, y] : icon.loose) c.set(ox + x, oy + y, icon.looseColour);
@@ -430,26 +420,22 @@ void drawIcon(Canvas& c, const Icon& icon) {
 
 const Icon* icon12(int etcIndex) {
     static const std::map<int, Icon> icons = {
-        {1,  // a round flask with its cork
-         {{"...11...", "...33...", "..4333..", ".443333.", "44333332", "43333332", ".333322.", "..2222.."}, {}, true}},
+        {1,  // a round-bellied flask: a wide cork, a narrow neck, the potion filling the belly
+         {{"..1111..", "...44...", "..4443..", ".444443.", "42222221", "42222221", ".222211.", "..1111.."}, {}, true}},
         {2,  // a heart
          {{"........", ".44..33.", "44433333", "44333333", "43333332", ".333332.", "..3332..", "...32..."}, {}, true}},
-        {3,  // an axe: a crescent blade, its bright edge on the left, on a haft with a dark grip
-         {{".4...1..", "443..1..", "4433.12.", "433331..", "433331..", "4433.12.", "443..0..", ".4...0.."}, {}, true}},
-        {5,  // a ball that has come off the ground, and the way it fell and rose
-         {{".....44.", ".....443", ".....332", "........", "........", "........", "........", "11111111"},
-          {},
-          true,
-          {{0, 0}, {1, 2}, {2, 4}, {3, 5}, {4, 4}},
-          ng(4)}},
+        {3,  // a throwing axe: a crescent blade, its bright edge on the left, on a slanting haft
+         {{".44.1...", "443.11..", "4333311.", "4333211.", "443..11.", ".44..11.", "......11", "......00"}, {}, true}},
+        {5,  // a ball on a coiled spring
+         {{"..4443..", ".444333.", ".443332.", ".433322.", "..3222..", ".444444.", "..0000..", ".444444."}, {}, true}},
         {7,  // a key: the bow on the left, the bit hanging from the shaft
          {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
           {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
           false}},
         {11,  // a wallet, wider than tall: a card peeping out, the flap held by a stud
          {{"........", ".444....", "11111111", "12223333", "12233303", "12223333", "14242424", "11111111"}, {}, true}},
-        {19,  // a throwing star, its blades hooked like a pinwheel
-         {{"........", "........", "...4....", "...004..", "..200...", "....2...", "........", "........"}, {}, true}},
+        {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
+         {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
          {{"44444443", "43300332", "43033032", "43330332", "43303332", "43333332", "43303332", "32222222"}, {}, true}},
         {28,  // a folded map: three panels, a dotted way and a red cross
@@ -466,20 +452,16 @@ const Icon* icon12(int etcIndex) {
          {{"..pppp..", ".pPccPp.", "pPc..cPp", "pc.ww.cp", "pc.ww.cp", "pPc..cPp", ".pPccPp.", "..pppp.."},
           {{'p', pal::purple}, {'P', pal::purpleDark}, {'c', pal::cyan}, {'w', pal::white}},
           false}},
-        {35,  // a ball with a smaller one circling it
-         {{"......cc", "......cw", "........", "..bbb...", ".bwbbb..", ".bbbbB..", "..bBB...", "........"},
-          {{'b', pal::blue}, {'B', pal::blueDark}, {'c', pal::cyan}, {'w', pal::white}},
-          false,
-          {{5, 2}, {6, 3}, {6, 5}, {5, 7}, {1, 0}, {0, 1}},
-          pal::cyan}},
         {37,  // a gold ring set with a red heart
          {{"..r.r...", ".rrrrr..", ".gRrRg..", "g.rRr.g.", "g..R..g.", "g.....g.", ".g...g..", "..ggg..."},
           {{'r', pal::red}, {'R', pal::redDark}, {'g', pal::gold}},
           false}},
         {38,  // a shield with a cross on it
          {{"44444443", "44411432", "41111112", "44411432", "44411432", ".441142.", "..4432..", "...32..."}, {}, true}},
-        {44,  // a fish swimming left
-         {{"........", "..444..3", ".4433323", "40333332", "43333322", ".3322223", "..222..2", "........"}, {}, true}},
+        {44,  // a fish swimming left: a fin on its back, an eye, a forked tail
+         {{"..44....", ".44433.3", "40333333", "3333332.", "33333222", ".22222.2"}, {}, true}},
+        {39,  // an anchor: the ring, the stock across, the shank and the two pointed arms
+         {{"...4...", "..4.4..", "...4...", ".44444.", "4..3..4", "3..3..3", "33.3.33", ".33333."}, {}, true}},
         {48,  // a bomber seen from above, nose up
          {{"...gg...", "...gg...", ".ggGGgg.", "ggggGggg", "...gG...", "...gG...", "..gggg..", "...rr..."},
           {{'g', pal::moss}, {'G', pal::greenDark}, {'r', pal::red}},
@@ -493,11 +475,29 @@ const Icon* icon12(int etcIndex) {
     return it == icons.end() ? nullptr : &it->second;
 }
 
-// The peace sign, with its own outline: a ring and its three strokes on a dark disc.
+// The orbital: a blue core with its round orbit drawn about it and two small moons riding the orbit
+// on opposite sides.
+void orbital(Canvas& c) {
+    const float cx = c.w / 2.f, cy = c.h / 2.f, orbit = 4.1f;
+    c.ring(cx, cy, orbit - 0.5f, orbit + 0.5f, mix(pal::cyan, pal::blue, 0.35f));
+    Canvas bodies(c.w, c.h);
+    bodies.circle(cx, cy, 2.1f, pal::blue);
+    bodies.set(int(cx) - 2, int(cy) - 1, pal::cyan), bodies.set(int(cx) - 1, int(cy) - 2, pal::white);
+    bodies.set(int(cx) + 1, int(cy) + 1, pal::blueDark), bodies.set(int(cx), int(cy) + 1, pal::blueDark);
+    for (float a : {-3 * kPi / 4, kPi / 4}) {
+        const int x = int(cx + std::cos(a) * orbit) - 1, y = int(cy + std::sin(a) * orbit) - 1;
+        bodies.rect(x, y, 2, 2, pal::cyan);
+        bodies.set(x, y, pal::white);
+    }
+    bodies.outline(pal::ink);
+    c.draw(bodies, 0, 0);
+}
+
+// The peace sign: a dark rim, the upright and its two legs down to the rim, on a white disc.
 void peace(Canvas& c) {
-    c.grid({"..kkkkk..", ".kwwwwwk.", "kwkkwkkwk", "kwkkwkkwk", "kwkkwkkwk", "kwkwwwkwk", "kwwkwkwwk", ".kwwwwwk.",
+    c.grid({"..kkkkk..", ".kwwkwwk.", "kwwwkwwwk", "kwwwkwwwk", "kwwwkwwlk", "kwwkkkwlk", "kwkwkwklk", ".kwlkllk.",
             "..kkkkk.."},
-           {{'k', pal::ink}, {'w', pal::white}}, 1, 1);
+           {{'k', pal::ink}, {'w', pal::white}, {'l', pal::light}}, 1, 1);
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
@@ -919,8 +919,8 @@ void gem(Canvas& c, int e) {  // worth 5 + e coins: bigger and finer with value
 Canvas designCanvas(const std::string& group, int index, int w, int h) {
     // The drawings made for another size than their region's, and the size each was made for.
     static const std::map<int, int> etcDesign = {
-        {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {26, 18}, {31, 17},
-        {33, 16}, {34, 16}, {36, 16}, {39, 18}, {40, 18}, {42, 18}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {31, 17},
+        {33, 16}, {34, 16}, {36, 16}, {40, 18}, {42, 18}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
         {50, 14}};
     if (group == "etc") {
         auto it = etcDesign.find(index);
@@ -961,8 +961,8 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 31: coffee(c); return true;
         case 33: attackRange(c); return true;
         case 34: attackDamage(c); return true;
+        case 35: orbital(c); return true;
         case 36: chainLightning(c); return true;
-        case 39: anchor(c); return true;
         case 40: umbrella(c); return true;
         case 41: bell(c); return true;
         case 42: socks(c); return true;
