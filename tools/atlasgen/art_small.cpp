@@ -175,12 +175,11 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
 // A floor grate with a puff of gas rising out of it: a riveted plate with three dark slots, and a
 // lumpy cloud over it, lit from the top left.
 void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
-    c.rect(2, 10, 12, 4, ng(2));
-    c.hline(2, 13, 10, ng(3));
-    for (int x : {4, 7, 10}) c.rect(x, 11, 2, 2, pal::ink);
-    c.set(2, 13, ng(4)), c.set(13, 13, ng(1));
+    c.rect(2, 10, 11, 4, ng(2));
+    c.hline(2, 12, 10, ng(3)), c.hline(2, 12, 13, ng(1));
+    for (int x = 3; x <= 11; x += 2) c.vline(x, 11, 12, pal::ink);
     Canvas puff(c.w, c.h);
-    const float lobes[][3] = {{8, 7, 2.7f}, {5.3f, 7.6f, 2}, {10.7f, 7.4f, 2.1f}, {7, 4.2f, 2.1f}, {9.6f, 4.6f, 1.6f}};
+    const float lobes[][3] = {{7.5f, 7, 2.7f}, {4.8f, 7.6f, 2}, {10.2f, 7.4f, 2.1f}, {6.5f, 4.2f, 2.1f}, {9.1f, 4.6f, 1.6f}};
     for (auto& l : lobes) puff.circle(l[0], l[1], l[2], ng(3));
     autoshade(puff, 0.6f, 0.8f);
     c.draw(puff, 0, 0);
@@ -426,8 +425,6 @@ const Icon* icon12(int etcIndex) {
          {{"........", ".44..33.", "44433333", "44333333", "43333332", ".333332.", "..3332..", "...32..."}, {}, true}},
         {3,  // a throwing axe: a crescent blade, its bright edge on the left, on a slanting haft
          {{".44.1...", "443.11..", "4333311.", "4333211.", "443..11.", ".44..11.", "......11", "......00"}, {}, true}},
-        {5,  // a ball on a coiled spring
-         {{"..4443..", ".444333.", ".443332.", ".433322.", "..3222..", ".444444.", "..0000..", ".444444."}, {}, true}},
         {7,  // a key: the bow on the left, the bit hanging from the shaft
          {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
           {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
@@ -473,6 +470,18 @@ const Icon* icon12(int etcIndex) {
     };
     auto it = icons.find(etcIndex);
     return it == icons.end() ? nullptr : &it->second;
+}
+
+// A ball bouncing off a trampoline: the ball in the air over the mat, which still sags where it
+// struck.
+void bounce(Canvas& c) {  // tinted yellow
+    Canvas ball(c.w, c.h);
+    ball.circle(6, 4, 2, ng(3));
+    ball.set(4, 3, ng(4)), ball.set(5, 3, ng(4)), ball.set(5, 2, ng(4));
+    ball.set(7, 4, ng(2)), ball.set(6, 5, ng(2));
+    ball.outline(pal::inkSoft);
+    c.draw(ball, 0, 0);
+    c.grid({"44......44", "3.333333.3", "2........2"}, {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 8);
 }
 
 // The orbital: a blue core with its round orbit drawn about it and two small moons riding the orbit
@@ -942,6 +951,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         switch (i) {
         case 0: pouch(c); return true;
         case 4: santaHat(c); return true;
+        case 5: bounce(c); return true;
         case 6: vine(c); return true;
         case 8: apple(c); return true;
         case 9: mrPlantyIcon(c); return true;
