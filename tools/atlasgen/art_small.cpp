@@ -212,14 +212,6 @@ void swordUp(Canvas& c, float x, float y0, float y1, Color blade) {
     c.vline(int(x) - 1, int(y0), int(y1) - 1, pal::steelLight);
 }
 
-void attackRange(Canvas& c) {
-    swordUp(c, 8, 2, 11, pal::steel);
-    for (int k = 0; k < 3; k++) c.set(1 + k, 7 - k, pal::cyan), c.set(1 + k, 7 + k, pal::cyan);
-    for (int k = 0; k < 3; k++) c.set(14 - k, 7 - k, pal::cyan), c.set(14 - k, 7 + k, pal::cyan);
-    c.hline(1, 3, 7, pal::cyan), c.hline(12, 14, 7, pal::cyan);
-    finish(c, false, false);
-}
-
 void attackDamage(Canvas& c) {
     swordUp(c, 6, 2, 11, pal::steel);
     c.rect(12, 2, 1, 5, pal::red), c.rect(10, 4, 5, 1, pal::red);
@@ -429,8 +421,12 @@ const Icon* icon12(int etcIndex) {
          {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
           {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
           false}},
-        {11,  // a wallet, wider than tall: a card peeping out, the flap held by a stud
-         {{"........", ".444....", "11111111", "12223333", "12233303", "12223333", "14242424", "11111111"}, {}, true}},
+        {11,  // a folded wallet: a coin peeping out of the top, the flap across it held by a stud on its tab
+         {{"..232...", ".23321..", "4444444.", "4333332.", "43111111", "43111141", "4333332.", "2222222."}, {}, true}},
+        {33,  // a sword, and arrows pointing out both ways: how far it reaches
+         {{"...Ss...", "...Ss...", ".c.Ss.c.", "cc.Ss.cc", ".c.Ss.c.", "..gggg..", "...bb...", "...gg..."},
+          {{'S', pal::steelLight}, {'s', pal::steel}, {'c', pal::cyan}, {'g', pal::gold}, {'b', pal::brown}},
+          false}},
         {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
          {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
@@ -929,7 +925,7 @@ Canvas designCanvas(const std::string& group, int index, int w, int h) {
     // The drawings made for another size than their region's, and the size each was made for.
     static const std::map<int, int> etcDesign = {
         {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {31, 17},
-        {33, 16}, {34, 16}, {36, 16}, {40, 18}, {42, 18}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {34, 16}, {36, 16}, {40, 18}, {42, 18}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
         {50, 14}};
     if (group == "etc") {
         auto it = etcDesign.find(index);
@@ -969,7 +965,6 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 24: arrowDiag(c); return true;
         case 26: gasTrap(c); return true;
         case 31: coffee(c); return true;
-        case 33: attackRange(c); return true;
         case 34: attackDamage(c); return true;
         case 35: orbital(c); return true;
         case 36: chainLightning(c); return true;
