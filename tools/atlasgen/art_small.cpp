@@ -172,17 +172,16 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
     finish(c, true, false);
 }
 
-// A floor grate with a puff of gas rising out of it: a riveted plate with three dark slots, and a
-// lumpy cloud over it, lit from the top left.
+// A floor grate with gas rising out of it: a plate with three dark slots, and three wavy wisps
+// curling up from them, the middle one the tallest.
 void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
-    c.rect(2, 10, 11, 4, ng(2));
-    c.hline(2, 12, 10, ng(3)), c.hline(2, 12, 13, ng(1));
-    for (int x = 3; x <= 11; x += 2) c.vline(x, 11, 12, pal::ink);
-    Canvas puff(c.w, c.h);
-    const float lobes[][3] = {{7.5f, 7, 2.7f}, {4.8f, 7.6f, 2}, {10.2f, 7.4f, 2.1f}, {6.5f, 4.2f, 2.1f}, {9.1f, 4.6f, 1.6f}};
-    for (auto& l : lobes) puff.circle(l[0], l[1], l[2], ng(3));
-    autoshade(puff, 0.6f, 0.8f);
-    c.draw(puff, 0, 0);
+    c.rect(2, 10, 12, 4, ng(2));
+    c.hline(2, 13, 10, ng(3)), c.hline(2, 13, 13, ng(1));
+    for (int x : {4, 7, 10}) c.rect(x, 11, 2, 2, pal::ink);
+    const int wave[6] = {0, 1, 1, 0, -1, -1};
+    const int wisps[3][3] = {{4, 4, 0}, {8, 2, 3}, {12, 4, 1}};  // x, top row, phase
+    for (auto& w : wisps)
+        for (int y = w[1]; y <= 8; y++) c.set(w[0] + wave[(y + w[2]) % 6], y, y < 5 ? ng(4) : ng(3));
     c.outline(pal::inkSoft);
 }
 
