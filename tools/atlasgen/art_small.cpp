@@ -452,8 +452,6 @@ const Icon* icon12(int etcIndex) {
          {{"44444443", "44411432", "41111112", "44411432", "44411432", ".441142.", "..4432..", "...32..."}, {}, true}},
         {44,  // a fish swimming left: a fin on its back, an eye, a forked tail
          {{"..44....", ".44433.3", "40333333", "3333332.", "33333222", ".22222.2"}, {}, true}},
-        {39,  // an anchor: the ring, the stock across, the shank and the two pointed arms
-         {{"...4...", "..4.4..", "...4...", ".44444.", "4..3..4", "3..3..3", "33.3.33", ".33333."}, {}, true}},
         {48,  // a bomber seen from above, nose up
          {{"...gg...", "...gg...", ".ggGGgg.", "ggggGggg", "...gG...", "...gG...", "..gggg..", "...rr..."},
           {{'g', pal::moss}, {'G', pal::greenDark}, {'r', pal::red}},
@@ -495,6 +493,14 @@ void orbital(Canvas& c) {
     }
     bodies.outline(pal::ink);
     c.draw(bodies, 0, 0);
+}
+
+// An anchor with its outline drawn in, so the floor shows between the shank and the arms: the ring,
+// the stock across, the shank and the two arms curving up to their points.
+void anchor(Canvas& c) {  // light, tinted cyan over anchored enemies
+    c.grid({"...kkk...", "..kk4kk..", "..k4k3k..", ".kkk4kkk.", "kk44433kk", "kk.k3k.kk", "k4kk3kk4k", "k4kk3kk3k",
+            "kk44332kk", "..kkkkk.."},
+           {{'k', pal::inkSoft}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 1);
 }
 
 // The peace sign: a dark rim, the upright and its two legs down to the rim, on a white disc.
@@ -971,6 +977,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 41: bell(c); return true;
         case 42: socks(c); return true;
         case 43: cherry(c); return true;
+        case 39: anchor(c); return true;
         case 45: cake(c); return true;
         case 46: peace(c); return true;
         case 47: alienHead(c); return true;
