@@ -408,14 +408,22 @@ void drawIcon(Canvas& c, const Icon& icon) {
     for (auto [x, y] : icon.loose) c.set(ox + x, oy + y, icon.looseColour);
 }
 
+// A drawing that uses the whole 10 by 10 inside an item's clear border: the grid is centred, ringed
+// by its outline where there is room, and the border is cleared again where the shape reaches it.
+void drawWide(Canvas& c, const std::vector<std::string>& rows, const std::map<char, Color>& colours,
+              Color ink) {
+    c.grid(rows, colours, (c.w - int(rows[0].size())) / 2, (c.h - int(rows.size())) / 2);
+    c.outline(ink);
+    for (int k = 0; k < c.w; k++) c.set(k, 0, pal::none), c.set(k, c.h - 1, pal::none);
+    for (int k = 0; k < c.h; k++) c.set(0, k, pal::none), c.set(c.w - 1, k, pal::none);
+}
+
 const Icon* icon12(int etcIndex) {
     static const std::map<int, Icon> icons = {
         {1,  // a round-bellied flask: a wide cork, a narrow neck, the potion filling the belly
          {{"..1111..", "...44...", "..4443..", ".444443.", "42222221", "42222221", ".222211.", "..1111.."}, {}, true}},
         {2,  // a heart
          {{"........", ".44..33.", "44433333", "44333333", "43333332", ".333332.", "..3332..", "...32..."}, {}, true}},
-        {3,  // a throwing axe: a crescent blade, its bright edge on the left, on a slanting haft
-         {{".44.1...", "443.11..", "4333311.", "4333211.", "443..11.", ".44..11.", "......11", "......00"}, {}, true}},
         {7,  // a key: the bow on the left, the bit hanging from the shaft
          {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
           {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
@@ -463,6 +471,15 @@ const Icon* icon12(int etcIndex) {
     };
     auto it = icons.find(etcIndex);
     return it == icons.end() ? nullptr : &it->second;
+}
+
+// A throwing axe: a long haft from corner to corner, and near its top end a flaring blade on one
+// side only, its back on the haft and its bright cutting edge curved away from it.
+void throwingAxe(Canvas& c) {  // tinted sky blue
+    drawWide(c,
+             {"4........1", "43......1.", "433....1..", "4332221...", "433221....", "433.1.....",
+              "43.1......", "4.1.......", ".1........", "0........."},
+             {{'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
 }
 
 // A ball bouncing off a trampoline: the ball in the air over the mat, which still sags where it
@@ -951,6 +968,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         if (const Icon* icon = icon12(i)) return drawIcon(c, *icon), true;
         switch (i) {
         case 0: pouch(c); return true;
+        case 3: throwingAxe(c); return true;
         case 4: santaHat(c); return true;
         case 5: bounce(c); return true;
         case 6: vine(c); return true;
