@@ -512,19 +512,21 @@ void orbital(Canvas& c) {
     c.draw(bodies, 0, 0);
 }
 
-// An anchor with its outline drawn in, so the floor shows between the shank and the arms: the ring,
-// the stock across, the shank and the two arms curving up to their points.
+// A tall anchor: the ring on top, the stock across just under it, a thin shank, and the arms
+// curving up from its foot to a fluke on each side. Thin light lines with no outline, so the floor
+// shows between the arms and the shank and it cannot be taken for a solid bag.
 void anchor(Canvas& c) {  // light, tinted cyan over anchored enemies
-    c.grid({"...kkk...", "..kk4kk..", "..k4k3k..", ".kkk4kkk.", "kk44433kk", "kk.k3k.kk", "k4kk3kk4k", "k4kk3kk3k",
-            "kk44332kk", "..kkkkk.."},
+    c.grid({"...444...", "...4k4...", "...434...", ".4444443.", "....4....", "....3....", "4...3...3",
+            "44..3..32", ".4..3..2.", "..44322.."},
            {{'k', pal::inkSoft}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 1);
 }
 
-// The peace sign: a dark rim, the upright and its two legs down to the rim, on a white disc.
+// The peace sign: a thin white rim, the upright from top to bottom and its two legs running from
+// the middle down to the rim, all on a dark disc so the lines stand out.
 void peace(Canvas& c) {
-    c.grid({"..kkkkk..", ".kwwkwwk.", "kwwwkwwwk", "kwwwkwwwk", "kwwwkwwlk", "kwwkkkwlk", "kwkwkwklk", ".kwlkllk.",
-            "..kkkkk.."},
-           {{'k', pal::ink}, {'w', pal::white}, {'l', pal::light}}, 1, 1);
+    c.grid({"..WWWWW..", ".WddWddW.", "WdddWdddW", "WdddWdddW", "WdddWdddW", "WddWWWddW", "WdWdWdWdW",
+            ".WddWddW.", "..WWWWW.."},
+           {{'W', pal::white}, {'d', pal::blueDark}}, 1, 1);
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
