@@ -15,6 +15,16 @@ constexpr float kPi = 3.14159265f;
 
 // ---- Items and icons (the etc list) -----------------------------------------------------------
 
+// A drawing that uses the whole 10 by 10 inside an item's clear border: the grid is centred, ringed
+// by its outline where there is room, and the border is cleared again where the shape reaches it.
+void drawWide(Canvas& c, const std::vector<std::string>& rows, const std::map<char, Color>& colours,
+              Color ink) {
+    c.grid(rows, colours, (c.w - int(rows[0].size())) / 2, (c.h - int(rows.size())) / 2);
+    c.outline(ink);
+    for (int k = 0; k < c.w; k++) c.set(k, 0, pal::none), c.set(k, c.h - 1, pal::none);
+    for (int k = 0; k < c.h; k++) c.set(0, k, pal::none), c.set(c.w - 1, k, pal::none);
+}
+
 void santaHat(Canvas& c) {
     c.poly({{3, 13}, {15, 13}, {12, 5}, {8, 2}, {4, 4}}, pal::red);
     c.poly({{4, 4}, {8, 2}, {3, 7}}, pal::red);
@@ -231,15 +241,14 @@ void chainLightning(Canvas& c) {
     finish(c, false);
 }
 
+// An umbrella: a domed canopy whose hem dips to a point at each rib, over a straight shaft that
+// ends in a hooked handle.
 void umbrella(Canvas& c) {
-    c.ellipse(9, 8, 8, 6.5f, pal::red);
-    c.rect(0, 8, 18, 7, pal::none);
-    for (int x = 0; x < 18; x++)
-        for (int y = 0; y < 8; y++)
-            if (c.solid(x, y) && ((x + 1) / 3) % 2) c.set(x, y, pal::white);
-    c.vline(9, 1, 15, pal::dark);
-    c.set(8, 16, pal::dark), c.set(7, 15, pal::dark), c.set(7, 14, pal::dark);
-    finish(c, false);
+    drawWide(c,
+             {"....rr....", "..rlrrrr..", ".rlrrRrrr.", "rlrrRrrRrr", "rrrRrrrrRr", "r..r.hr..r",
+              ".....h....", ".....h....", "..h..h....", "...hh....."},
+             {{'r', pal::red}, {'l', lighter(pal::red, 0.45f)}, {'R', pal::redDark}, {'h', pal::brownLight}},
+             pal::ink);
 }
 
 void bell(Canvas& c) {
@@ -249,17 +258,17 @@ void bell(Canvas& c) {
     finish(c, false);
 }
 
+// A moldy sock, side on: the leg with a red stripe under its cuff, the foot turned out to the toe,
+// a green blotch of mould on it, and stink rising off it.
 void socks(Canvas& c) {
-    auto sock = [&](float ox, Color col) {
-        c.rect(int(ox), 1, 5, 9, col);
-        c.poly({{ox, 9}, {ox + 5, 9}, {ox + 8, 13}, {ox + 7, 16}, {ox + 1, 15}}, col);
-        c.hline(int(ox), int(ox) + 4, 2, pal::red);
-    };
-    sock(2, pal::white);
-    sock(8, pal::bone);
-    c.circle(5, 12, 1.2f, pal::green), c.circle(12, 6, 1, pal::green), c.circle(14, 14, 1.2f, pal::moss);
-    finish(c, false);
-    c.set(16, 1, pal::green), c.set(17, 3, pal::green), c.set(0, 5, pal::green);
+    drawWide(c,
+             {".bbbb.....", ".rrrr.....", ".bbbb.....", ".bbgb.....", ".bggb.....", ".bbbbb....",
+              ".bbbbbbbb.", ".dbbbGgbb.", "..dddddd..", ".........."},
+             {{'b', pal::bone}, {'d', darker(pal::bone, 0.8f)}, {'r', pal::red}, {'g', pal::green},
+              {'G', pal::moss}},
+             pal::ink);
+    for (auto [x, y] : {std::pair{8, 1}, {7, 2}, {8, 3}, {7, 4}, {10, 2}, {9, 3}, {10, 4}})
+        c.set(x, y, pal::greenLight);
 }
 
 void cherry(Canvas& c) {
@@ -406,16 +415,6 @@ void drawIcon(Canvas& c, const Icon& icon) {
     c.grid(icon.fill, colours, ox, oy);
     c.outline(icon.neutral ? pal::inkSoft : pal::ink);
     for (auto [x, y] : icon.loose) c.set(ox + x, oy + y, icon.looseColour);
-}
-
-// A drawing that uses the whole 10 by 10 inside an item's clear border: the grid is centred, ringed
-// by its outline where there is room, and the border is cleared again where the shape reaches it.
-void drawWide(Canvas& c, const std::vector<std::string>& rows, const std::map<char, Color>& colours,
-              Color ink) {
-    c.grid(rows, colours, (c.w - int(rows[0].size())) / 2, (c.h - int(rows.size())) / 2);
-    c.outline(ink);
-    for (int k = 0; k < c.w; k++) c.set(k, 0, pal::none), c.set(k, c.h - 1, pal::none);
-    for (int k = 0; k < c.h; k++) c.set(0, k, pal::none), c.set(c.w - 1, k, pal::none);
 }
 
 const Icon* icon12(int etcIndex) {
@@ -949,7 +948,7 @@ Canvas designCanvas(const std::string& group, int index, int w, int h) {
     // The drawings made for another size than their region's, and the size each was made for.
     static const std::map<int, int> etcDesign = {
         {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {31, 17},
-        {34, 16}, {36, 16}, {40, 18}, {42, 18}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {34, 16}, {36, 16}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
         {50, 14}};
     if (group == "etc") {
         auto it = etcDesign.find(index);
