@@ -441,8 +441,6 @@ const Icon* icon12(int etcIndex) {
          {{"44422244", "44422R4R", "444222R4", "44402R4R", "44022244", "40422244", "04422244", "........"},
           {{'R', pal::redDark}},
           true}},
-        {29,  // flames left behind in a row, the newest the biggest
-         {{"......2.", ".....22.", "....2242", "..2.2442", ".22.2442", ".2422442", "24422442", "22222222"}, {}, true}},
         {30,  // an eye struck out
          {{"......R.", "..wwwR..", ".wwbRww.", "wwbRbbww", "wwRbbbww", ".Rwbbww.", "R.www...", "........"},
           {{'w', pal::white}, {'b', pal::blue}, {'R', pal::red}},
@@ -479,6 +477,15 @@ void throwingAxe(Canvas& c) {  // tinted sky blue
              {"4........1", "43......1.", "433....1..", "4332221...", "433221....", "433.1.....",
               "43.1......", "4.1.......", ".1........", "0........."},
              {{'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
+}
+
+// The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
+// core. Light greys, tinted orange by the game.
+void fireTrail(Canvas& c) {
+    drawWide(c,
+             {"........3.", ".......33.", "......343.", "......3443", "...3..3443", "...33.3443",
+              "...343.343", "3.3443.344", "34.343.343", "32.232.232"},
+             {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
 }
 
 // A ball bouncing off a trampoline: the ball in the air over the mat, which still sags where it
@@ -988,6 +995,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 23: chestFrame(c, 0); return true;
         case 24: arrowDiag(c); return true;
         case 26: gasTrap(c); return true;
+        case 29: fireTrail(c); return true;
         case 31: coffee(c); return true;
         case 34: attackDamage(c); return true;
         case 35: orbital(c); return true;
