@@ -488,16 +488,15 @@ void fireTrail(Canvas& c) {
              {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
 }
 
-// A ball bouncing off a trampoline: the ball in the air over the mat, which still sags where it
-// struck.
+// A bouncing ball: the ball high in the air, and under it its path, a small hop and a bigger one
+// off the floor, each higher than the last.
 void bounce(Canvas& c) {  // tinted yellow
-    Canvas ball(c.w, c.h);
-    ball.circle(6, 4, 2, ng(3));
-    ball.set(4, 3, ng(4)), ball.set(5, 3, ng(4)), ball.set(5, 2, ng(4));
-    ball.set(7, 4, ng(2)), ball.set(6, 5, ng(2));
-    ball.outline(pal::inkSoft);
-    c.draw(ball, 0, 0);
-    c.grid({"44......44", "3.333333.3", "2........2"}, {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 8);
+    drawWide(c,
+             {".......34.", "......3443", "......4332", ".......22.", "..........", "..........",
+              "..........", "..........", "..........", "1111111111"},
+             {{'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
+    for (auto [x, y] : {std::pair{0, 8}, {1, 7}, {2, 7}, {3, 8}, {4, 7}, {4, 6}, {5, 5}, {6, 5}, {7, 6}, {7, 7}, {8, 8}, {9, 7}, {9, 6}})
+        c.set(1 + x, 1 + y, ng(4));
 }
 
 // The orbital: a blue core with its round orbit drawn about it and two small moons riding the orbit
