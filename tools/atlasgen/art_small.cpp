@@ -470,12 +470,12 @@ const Icon* icon12(int etcIndex) {
     return it == icons.end() ? nullptr : &it->second;
 }
 
-// A throwing axe: a long haft from corner to corner, and near its top end a flaring blade on one
-// side only, its back on the haft and its bright cutting edge curved away from it.
+// A throwing axe: a long haft from corner to corner, and through it the head, a stub of a poll on
+// one side and a flaring blade on the other, its bright cutting edge curved away from the haft.
 void throwingAxe(Canvas& c) {  // tinted sky blue
     drawWide(c,
-             {"4........1", "43......1.", "433....1..", "4332221...", "433221....", "433.1.....",
-              "43.1......", "4.1.......", ".1........", "0........."},
+             {".4.......1", "433.....1.", "4333...1..", "43322212..", "4332212...", "433.1.....",
+              "43.1......", ".41.......", ".1........", "0........."},
              {{'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
 }
 
