@@ -15,7 +15,7 @@ namespace mw::atlascat {
 
 // Size of the atlas image.
 inline constexpr int atlasW = 1216;
-inline constexpr int atlasH = 1792;
+inline constexpr int atlasH = 2304;
 
 // ---- Region lists ----------------------------------------------------------------------------
 
