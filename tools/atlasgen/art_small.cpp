@@ -25,6 +25,20 @@ void drawWide(Canvas& c, const std::vector<std::string>& rows, const std::map<ch
     for (int k = 0; k < c.h; k++) c.set(0, k, pal::none), c.set(c.w - 1, k, pal::none);
 }
 
+// A drawing laid out pixel for pixel over the whole picture, clear border and outline included:
+// for the icons too small to leave their outline to `outline`.
+void drawExact(Canvas& c, const std::vector<std::string>& rows, const std::map<char, Color>& colours) {
+    c.grid(rows, colours, (c.w - int(rows[0].size())) / 2, (c.h - int(rows.size())) / 2);
+}
+
+// The light greys of a tinted picture, '0' darkest to '4' white, its soft outline 'k', and any
+// untinted extras.
+std::map<char, Color> tintGreys(std::map<char, Color> extra = {}) {
+    extra.emplace('k', pal::inkSoft);
+    for (int v = 0; v <= 4; v++) extra.emplace(char('0' + v), ng(v));
+    return extra;
+}
+
 void santaHat(Canvas& c) {
     c.poly({{3, 13}, {15, 13}, {12, 5}, {8, 2}, {4, 4}}, pal::red);
     c.poly({{4, 4}, {8, 2}, {3, 7}}, pal::red);
@@ -470,13 +484,23 @@ const Icon* icon12(int etcIndex) {
     return it == icons.end() ? nullptr : &it->second;
 }
 
-// A throwing axe: a long haft from corner to corner, and through it the head, a stub of a poll on
-// one side and a flaring blade on the other, its bright cutting edge curved away from the haft.
+// A throwing axe: a short haft running up to the right, and on its top a wide crescent blade facing
+// left, its horns reaching past the eye above and below and its cutting edge the brightest part.
 void throwingAxe(Canvas& c) {  // tinted sky blue
-    drawWide(c,
-             {".4.......1", "433.....1.", "4333...1..", "43322212..", "4332212...", "433.1.....",
-              "43.1......", ".41.......", ".1........", "0........."},
-             {{'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
+    drawExact(c,
+              {"............",
+               ".kkk........",
+               ".k44kk......",
+               ".k4433kk.kk.",
+               ".k433332khk.",
+               ".k4332221Hk.",
+               ".k43322hHkk.",
+               ".k4332khHk..",
+               ".k443khHk...",
+               ".kkkkhHk....",
+               "....khHk....",
+               "....kkk....."},
+              tintGreys({{'h', pal::brownLight}, {'H', pal::brown}}));
 }
 
 // The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
@@ -488,15 +512,23 @@ void fireTrail(Canvas& c) {
              {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
 }
 
-// A bouncing ball: the ball high in the air, and under it its path, a small hop and a bigger one
-// off the floor, each higher than the last.
+// A bouncing ball: the ball in the air on the right, and behind it the dotted way it came, down to
+// the floor and straight back up.
 void bounce(Canvas& c) {  // tinted yellow
-    drawWide(c,
-             {".......34.", "......3443", "......4332", ".......22.", "..........", "..........",
-              "..........", "..........", "..........", "1111111111"},
-             {{'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
-    for (auto [x, y] : {std::pair{0, 8}, {1, 7}, {2, 7}, {3, 8}, {4, 7}, {4, 6}, {5, 5}, {6, 5}, {7, 6}, {7, 7}, {8, 8}, {9, 7}, {9, 6}})
-        c.set(1 + x, 1 + y, ng(4));
+    drawExact(c,
+              {"............",
+               "......kkk...",
+               ".....k443k..",
+               ".3..k44332k.",
+               ".3..k43321k.",
+               "..3..k321k..",
+               "..3...kkk...",
+               "...3..3.....",
+               "...3.3......",
+               "....3.......",
+               ".1111111111.",
+               "............"},
+              tintGreys());
 }
 
 // The orbital: a blue core with its round orbit drawn about it and two small moons riding the orbit
