@@ -459,10 +459,6 @@ const Icon* icon12(int etcIndex) {
          {{"......R.", "..wwwR..", ".wwbRww.", "wwbRbbww", "wwRbbbww", ".Rwbbww.", "R.www...", "........"},
           {{'w', pal::white}, {'b', pal::blue}, {'R', pal::red}},
           false}},
-        {32,  // a portal: a violet ring round a bright core
-         {{"..pppp..", ".pPccPp.", "pPc..cPp", "pc.ww.cp", "pc.ww.cp", "pPc..cPp", ".pPccPp.", "..pppp.."},
-          {{'p', pal::purple}, {'P', pal::purpleDark}, {'c', pal::cyan}, {'w', pal::white}},
-          false}},
         {37,  // a gold ring set with a red heart
          {{"..r.r...", ".rrrrr..", ".gRrRg..", "g.rRr.g.", "g..R..g.", "g.....g.", ".g...g..", "..ggg..."},
           {{'r', pal::red}, {'R', pal::redDark}, {'g', pal::gold}},
@@ -501,6 +497,26 @@ void throwingAxe(Canvas& c) {  // tinted sky blue
                "....khHk....",
                "....kkk....."},
               tintGreys({{'h', pal::brownLight}, {'H', pal::brown}}));
+}
+
+// Teleport: a figure on a glowing pad, its head and shoulders already breaking up into sparks that
+// rise out of the beam.
+void teleport(Canvas& c) {
+    drawExact(c,
+              {"............",
+               "..c..C...c..",
+               "....C..C....",
+               "...C.ss..C..",
+               ".c..Css.C...",
+               "...C.bb.C...",
+               "..c.kbbk..c.",
+               "...kbbbbk...",
+               "...kbbbbk...",
+               ".kkkbkkbkkk.",
+               ".kpCCCCCCpk.",
+               "..kkkkkkkk.."},
+              {{'k', pal::ink}, {'c', pal::cyan}, {'C', rgb(200, 245, 255)}, {'s', pal::skin}, {'b', pal::blue},
+               {'p', pal::purple}});
 }
 
 // The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
@@ -558,12 +574,23 @@ void anchor(Canvas& c) {  // light, tinted cyan over anchored enemies
            {{'k', pal::inkSoft}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 1);
 }
 
-// The peace sign: a thin white rim, the upright from top to bottom and its two legs running from
-// the middle down to the rim, all on a dark disc so the lines stand out.
+// The peace sign in thin white strokes on a black disc: the ring, the upright from top to bottom
+// and the two legs running from the middle down to the ring.
 void peace(Canvas& c) {
-    c.grid({"..WWWWW..", ".WddWddW.", "WdddWdddW", "WdddWdddW", "WdddWdddW", "WddWWWddW", "WdWdWdWdW",
-            ".WddWddW.", "..WWWWW.."},
-           {{'W', pal::white}, {'d', pal::blueDark}}, 1, 1);
+    drawExact(c,
+              {"............",
+               "............",
+               "....WWWWW...",
+               "...WkkWkkW..",
+               "..WkkkWkkkW.",
+               "..WkkkWkkkW.",
+               "..WkkkWkkkW.",
+               "..WkkWWWkkW.",
+               "..WkWkWkWkW.",
+               "...WWkWkWW..",
+               "....WWWWW...",
+               "............"},
+              {{'k', pal::ink}, {'W', pal::white}});
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
@@ -1028,6 +1055,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 26: gasTrap(c); return true;
         case 29: fireTrail(c); return true;
         case 31: coffee(c); return true;
+        case 32: teleport(c); return true;
         case 34: attackDamage(c); return true;
         case 35: orbital(c); return true;
         case 36: chainLightning(c); return true;
