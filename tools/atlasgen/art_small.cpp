@@ -272,17 +272,24 @@ void bell(Canvas& c) {
     finish(c, false);
 }
 
-// A moldy sock, side on: the leg with a red stripe under its cuff, the foot turned out to the toe,
-// a green blotch of mould on it, and stink rising off it.
+// A moldy sock, side on: a striped cuff, the leg, the foot turned out to a red toe with a red heel
+// behind, green mould on it and two wavy lines of stink rising off it.
 void socks(Canvas& c) {
-    drawWide(c,
-             {".bbbb.....", ".rrrr.....", ".bbbb.....", ".bbgb.....", ".bggb.....", ".bbbbb....",
-              ".bbbbbbbb.", ".dbbbGgbb.", "..dddddd..", ".........."},
-             {{'b', pal::bone}, {'d', darker(pal::bone, 0.8f)}, {'r', pal::red}, {'g', pal::green},
-              {'G', pal::moss}},
-             pal::ink);
-    for (auto [x, y] : {std::pair{8, 1}, {7, 2}, {8, 3}, {7, 4}, {10, 2}, {9, 3}, {10, 4}})
-        c.set(x, y, pal::greenLight);
+    drawExact(c,
+              {"............",
+               ".kkkkk.s..s.",
+               ".kwwwks..s..",
+               ".krrrks..s..",
+               ".kbbbk.s..s.",
+               ".kbgbk......",
+               ".kbbbbkk....",
+               ".kbbbbbbkk..",
+               ".kbbbbgbbrk.",
+               ".krrGbbbbrk.",
+               "..kkkkkkkk..",
+               "............"},
+              {{'k', pal::ink}, {'w', pal::white}, {'r', pal::red}, {'b', pal::bone}, {'g', pal::green},
+               {'G', pal::moss}, {'s', pal::greenLight}});
 }
 
 void cherry(Canvas& c) {
@@ -443,10 +450,6 @@ const Icon* icon12(int etcIndex) {
           false}},
         {11,  // a folded wallet: a coin peeping out of the top, the flap across it held by a stud on its tab
          {{"..232...", ".23321..", "4444444.", "4333332.", "43111111", "43111141", "4333332.", "2222222."}, {}, true}},
-        {33,  // a sword, and arrows pointing out both ways: how far it reaches
-         {{"...Ss...", "...Ss...", ".c.Ss.c.", "cc.Ss.cc", ".c.Ss.c.", "..gggg..", "...bb...", "...gg..."},
-          {{'S', pal::steelLight}, {'s', pal::steel}, {'c', pal::cyan}, {'g', pal::gold}, {'b', pal::brown}},
-          false}},
         {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
          {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
@@ -517,6 +520,25 @@ void teleport(Canvas& c) {
                "..kkkkkkkk.."},
               {{'k', pal::ink}, {'c', pal::cyan}, {'C', rgb(200, 245, 255)}, {'s', pal::skin}, {'b', pal::blue},
                {'p', pal::purple}});
+}
+
+// Attack range: a sword lying flat under a double-headed arrow as long as it: how far it reaches.
+void attackRange(Canvas& c) {
+    drawExact(c,
+              {"............",
+               "...y....y...",
+               "..y......y..",
+               ".yyyyyyyyyy.",
+               "..y......y..",
+               "...y....y...",
+               "............",
+               "..kgkkkkkk..",
+               ".kbgSSSSSSk.",
+               ".kbgssssskk.",
+               "..kgkkkkk...",
+               "............"},
+              {{'k', pal::ink}, {'y', pal::yellow}, {'g', pal::gold}, {'b', pal::brown}, {'S', pal::steelLight},
+               {'s', pal::steel}});
 }
 
 // The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
@@ -1056,6 +1078,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 29: fireTrail(c); return true;
         case 31: coffee(c); return true;
         case 32: teleport(c); return true;
+        case 33: attackRange(c); return true;
         case 34: attackDamage(c); return true;
         case 35: orbital(c); return true;
         case 36: chainLightning(c); return true;
