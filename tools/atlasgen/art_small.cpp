@@ -448,8 +448,6 @@ const Icon* icon12(int etcIndex) {
          {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
           {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
           false}},
-        {11,  // a folded wallet: a coin peeping out of the top, the flap across it held by a stud on its tab
-         {{"..232...", ".23321..", "4444444.", "4333332.", "43111111", "43111141", "4333332.", "2222222."}, {}, true}},
         {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
          {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
@@ -539,6 +537,25 @@ void attackRange(Canvas& c) {
                "............"},
               {{'k', pal::ink}, {'y', pal::yellow}, {'g', pal::gold}, {'b', pal::brown}, {'S', pal::steelLight},
                {'s', pal::steel}});
+}
+
+// A wallet: a leather billfold with stitching along its front, a strap over its side held by a
+// stud, and a banknote sticking out of the top.
+void wallet(Canvas& c) {  // tinted leather brown
+    drawExact(c,
+              {"............",
+               "..kkkkkk....",
+               "..kggGgkk...",
+               ".kkgggGgkkk.",
+               ".k44444444k.",
+               ".k31313kkkk.",
+               ".k3333k444k.",
+               ".k3333k4K1k.",
+               ".k3131kkkkk.",
+               ".k22222222k.",
+               ".kkkkkkkkkk.",
+               "............"},
+              tintGreys({{'g', rgb(200, 236, 180)}, {'G', rgb(120, 170, 110)}, {'K', pal::ink}}));
 }
 
 // The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
@@ -1063,6 +1080,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 8: apple(c); return true;
         case 9: mrPlantyIcon(c); return true;
         case 10: mediKit(c); return true;
+        case 11: wallet(c); return true;
         case 12: recharge(c); return true;
         case 13: lantern(c); return true;
         case 15: snowflake(c, 0); return true;
