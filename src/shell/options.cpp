@@ -2,6 +2,7 @@
 #include "shell/options.h"
 
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "items/items.h"
@@ -14,6 +15,13 @@ namespace {
 
 constexpr int maxSide = 16384;  // a window side beyond any screen
 constexpr int lastLevel = 6;    // the final room
+
+// Options that only switch something on.
+template <bool xrunoptions::*flag>
+bool setFlag(const std::string&, std::string&) {
+    runopts.*flag = true;
+    return true;
+}
 
 bool setSeed(const std::string& v, std::string& problem) {
     runopts.seedGiven = true;
@@ -73,25 +81,10 @@ bool setLevel(const std::string& v, std::string& problem) {
     return false;
 }
 
-bool setSkipIntro(const std::string&, std::string&) {
-    runopts.skipIntro = true;
-    return true;
-}
-
 bool setGive(const std::string& v, std::string& problem) {
     problem = "expected an item's name, as in --give key or --give \"birthday cake\"";
     if (itemIndex(v) < 0) return false;
     runopts.gives.push_back(v);
-    return true;
-}
-
-bool setPrintRoom(const std::string&, std::string&) {
-    runopts.printRoom = true;
-    return true;
-}
-
-bool setMeasure(const std::string&, std::string&) {
-    runopts.measure = true;
     return true;
 }
 
@@ -105,7 +98,7 @@ bool setDieAt(const std::string& v, std::string& problem) {
 const char* const pipelineNames[] = {"direct", "bloom", "gray", "edge", "bloomgray", "bloomedge"};
 
 bool setPipeline(const std::string& v, std::string& problem) {
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < static_cast<int>(std::size(pipelineNames)); ++k) {
         if (v == pipelineNames[k]) {
             runopts.pipeline = k;
             return true;
@@ -113,26 +106,6 @@ bool setPipeline(const std::string& v, std::string& problem) {
     }
     problem = "expected direct, bloom, gray, edge, bloomgray or bloomedge";
     return false;
-}
-
-bool setHidden(const std::string&, std::string&) {
-    runopts.hidden = true;
-    return true;
-}
-
-bool setWatchStuck(const std::string&, std::string&) {
-    runopts.watchStuck = true;
-    return true;
-}
-
-bool setHelp(const std::string&, std::string&) {
-    runopts.help = true;
-    return true;
-}
-
-bool setVersion(const std::string&, std::string&) {
-    runopts.version = true;
-    return true;
 }
 
 struct xoption {
@@ -151,20 +124,25 @@ const xoption options[] = {
     {"--play", "FILE", "replay a demo at the normal speed, then print a summary line", setPlay},
     {"--timedemo", "FILE", "replay a demo as fast as the machine draws and report the speed", setTimedemo},
     {"--level", "N", "start the run on level N (1 to 6; 6 is the final room)", setLevel},
-    {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown", setSkipIntro},
+    {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown",
+     setFlag<&xrunoptions::skipIntro>},
     {"--give", "ITEM", "start the run holding ITEM, granted as if picked up (repeatable; a demo does not "
                        "hold it, so give the same items when playing one)", setGive},
-    {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels", setPrintRoom},
+    {"--print-room", nullptr, "list what stands in each room as it is entered, in room pixels",
+     setFlag<&xrunoptions::printRoom>},
     {"--pipeline", "NAME", "draw every frame through one render pipeline (direct, bloom, gray, edge, "
                            "bloomgray, bloomedge), whatever the game's shader switches say", setPipeline},
     {"--measure", nullptr, "print when the first frame was shown (wall clock, ns) and, at the end, the "
-                           "resident memory (kB), for the start-up and memory benchmarks", setMeasure},
+                           "resident memory (kB), for the start-up and memory benchmarks",
+     setFlag<&xrunoptions::measure>},
     {"--die-at", "FRAME", "the knight takes a fatal hit on that frame (unless invincible)", setDieAt},
-    {"--hidden", nullptr, "keep the window hidden; the game runs and draws as usual", setHidden},
+    {"--hidden", nullptr, "keep the window hidden; the game runs and draws as usual",
+     setFlag<&xrunoptions::hidden>},
     {"--watch-stuck", nullptr, "end the run with status 3 if the knight, in play, cannot take a step in any "
-                               "direction for 10 seconds of frames", setWatchStuck},
-    {"--version", nullptr, "print the game's version", setVersion},
-    {"--help", nullptr, "list the options", setHelp},
+                               "direction for 10 seconds of frames",
+     setFlag<&xrunoptions::watchStuck>},
+    {"--version", nullptr, "print the game's version", setFlag<&xrunoptions::version>},
+    {"--help", nullptr, "list the options", setFlag<&xrunoptions::help>},
 };
 
 const xoption* findOption(const std::string& name) {

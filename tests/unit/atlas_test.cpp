@@ -174,7 +174,7 @@ TEST_F(AtlasImage, StripFramesDiffer) {
 
 // Two places that share pixels would show parts of each other. The only shared places are the
 // same region listed twice and the air-strike bomb over the top of the first gas frame (the cloud
-// draws etc 58, never that frame). Bosses' columns touch by two pixels, which must stay empty.
+// draws etc 58, never that frame).
 TEST_F(AtlasImage, PlacesDoNotShowPartsOfEachOther) {
     ASSERT_NE(img.data, nullptr);
     std::vector<cat::Area> areas = cat::allAreas();

@@ -173,14 +173,18 @@ TEST(DemoFile, FaultsNameWhatIsWrong) {
     }
 }
 
-class Checksum : public ::testing::Test {
+// A knight alone in a plain room, put away after each test.
+class FreshWorld : public ::testing::Test {
 protected:
     void SetUp() override { knighttest::freshWorld(); }
     void TearDown() override {
         level.clear();
         pl = xplayer{};
+        mw::pause = false;
     }
 };
+
+class Checksum : public FreshWorld {};
 
 TEST_F(Checksum, FollowsTheGameState) {
     const uint64_t before = statechecksum();
@@ -193,15 +197,7 @@ TEST_F(Checksum, FollowsTheGameState) {
 }
 
 // The soak's soft-lock watch counts a frame only when the knight, in play, can step nowhere.
-class SoftLock : public ::testing::Test {
-protected:
-    void SetUp() override { knighttest::freshWorld(); }
-    void TearDown() override {
-        level.clear();
-        pl = xplayer{};
-        mw::pause = false;
-    }
-};
+class SoftLock : public FreshWorld {};
 
 TEST_F(SoftLock, OnlyAKnightClosedInOnAllFourSidesInPlayIsWalledIn) {
     const Rectangle k = pl.crec;

@@ -10,7 +10,7 @@
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "player/player.h"
-#include "testsupport.h"
+#include "fightroom.h"
 
 using namespace mw;
 
@@ -21,24 +21,8 @@ namespace {
 class Enemies : public ::testing::Test {
 protected:
     void SetUp() override {
-        mwtest::openWindow();
-        makeimgs();
-        seedRandom(7);
-        level.assign(1, xroom{});
-        roomNum = 0;
-        levelnum = 1;
-        frames = 1;
-        mods = xmod{};
-        kills = xkills{};
-        anchorT = 0;
-        startdmgT = 0;
-        invincible = false;
-        hardcore = false;
-        chainLightingSwingOnOff = false;
-        pl = xplayer{};
-        makeplayer();
+        mwtest::fightRoom(7);
         knightAt(Vector2{levRecInner.x + 60, levRecInner.y + 60});
-        makeEnemyTypes();
     }
     void TearDown() override {
         level.clear();

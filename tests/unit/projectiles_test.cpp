@@ -11,7 +11,7 @@
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"
-#include "testsupport.h"
+#include "fightroom.h"
 
 using namespace mw;
 
@@ -19,25 +19,7 @@ namespace {
 
 class Projectiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mwtest::openWindow();
-        makeimgs();
-        seedRandom(11);
-        level.assign(1, xroom{});
-        roomNum = 0;
-        levelnum = 1;
-        frames = 1;
-        mods = xmod{};
-        kills = xkills{};
-        startdmgT = 0;
-        invincible = false;
-        endgame = false;
-        mw::pause = false;
-        pl = xplayer{};
-        makeplayer();
-        upPlayerRec();
-        makeEnemyTypes();
-    }
+    void SetUp() override { mwtest::fightRoom(11); }
     void TearDown() override {
         level.clear();
         plProj.clear();

@@ -45,5 +45,6 @@ Canvas designCanvas(const std::string& group, int index, int w, int h);
 bool drawSmall(const std::string& group, int index, Canvas& c);
 bool drawBig(const std::string& group, int index, Canvas& c);
 bool drawCreature(const std::string& group, int index, Canvas& c);
+bool drawBoss(const std::string& group, int index, Canvas& c);
 
 }  // namespace atlasgen

@@ -1,4 +1,4 @@
-// Creatures: the knight, the seven enemy kinds, the companions and the three bosses.
+// Creatures: the knight, the seven enemy kinds and the companions.
 #include <cmath>
 
 #include "art.h"
@@ -407,84 +407,6 @@ void alienSaucer(Canvas& c, int f, int row) {  // rows: down, left, right, up; 3
     c.draw(s, 0, 0);
 }
 
-// ---- Bosses: 48 square frames drawn inside 2 pixels of margin (the columns of neighbouring
-// bosses touch), 3 frames by 4 rows (down, left, right, up) ------------------------------------------
-
-void bossFrame(Canvas& c, int boss, int f, int row) {
-    float ph = f * 2 * kPi / 3;
-    float bob = std::sin(ph) * 1.5f;
-    Canvas s(44, 48);
-    float cx = 22;
-    bool side = row == 1 || row == 2, back = row == 3;
-    float step = std::sin(ph) * 3;
-    if (boss == 0) {  // a horned ogre
-        Color sk = rgb(206, 84, 70), skD = rgb(140, 50, 50);
-        s.rect(int(cx - 9 + (side ? step : 0)), 36, 7, 10, skD);
-        s.rect(int(cx + 2 - (side ? step : 0)), 36, 7, 10, skD);
-        s.ellipse(cx, 28 + bob, 17, 12, sk);
-        s.rect(int(cx - 14), int(30 + bob), 28, 7, pal::brown);
-        s.circle(cx, 13 + bob, 10, sk);
-        s.poly({{cx - 8, 7 + bob}, {cx - 15, -1 + bob}, {cx - 5, 4 + bob}}, pal::bone);
-        s.poly({{cx + 8, 7 + bob}, {cx + 15, -1 + bob}, {cx + 5, 4 + bob}}, pal::bone);
-        s.ellipse(cx - 17, 26 + bob - step * 0.5f, 5, 8, sk), s.ellipse(cx + 17, 26 + bob + step * 0.5f, 5, 8, sk);
-        if (!back) {
-            float lk = side ? 4 : 0;
-            s.rect(int(cx - 6 + lk), int(11 + bob), 4, 3, pal::yellow), s.rect(int(cx + 2 + lk), int(11 + bob), 4, 3, pal::yellow);
-            s.set(int(cx - 4 + lk), int(12 + bob), pal::ink), s.set(int(cx + 4 + lk), int(12 + bob), pal::ink);
-            s.rect(int(cx - 5 + lk), int(18 + bob), 10, 3, pal::ink);
-            s.set(int(cx - 4 + lk), int(17 + bob), pal::white), s.set(int(cx + 3 + lk), int(17 + bob), pal::white);
-        } else {
-            s.rect(int(cx - 8), int(26 + bob), 16, 3, skD);
-        }
-    } else if (boss == 1) {  // a great eye on spider legs
-        Color b = pal::purple, bd = pal::purpleDark;
-        for (int k = 0; k < 4; k++) {
-            float lift = std::sin(ph + k * 1.3f) * 2;
-            float lx = 6 + k * 3.f;
-            s.line(cx - 8, 26 + bob, cx - 14 - lx * 0.5f, 34 + lift, bd, 2);
-            s.line(cx - 14 - lx * 0.5f, 34 + lift, cx - 16 - k * 2.f, 46, bd, 2);
-            s.line(cx + 8, 26 + bob, cx + 14 + lx * 0.5f, 34 - lift, bd, 2);
-            s.line(cx + 14 + lx * 0.5f, 34 - lift, cx + 16 + k * 2.f, 46, bd, 2);
-        }
-        s.circle(cx, 22 + bob, 16, b);
-        for (int k = 0; k < 5; k++) s.poly({{cx - 12 + k * 6.f, 8 + bob}, {cx - 9 + k * 6.f, 2 + bob}, {cx - 6 + k * 6.f, 8 + bob}}, bd);
-        if (!back) {
-            float lk = row == 1 ? -5 : (row == 2 ? 5 : 0);
-            s.circle(cx + lk * 0.6f, 22 + bob, 10, pal::white);
-            s.circle(cx + lk, 22 + bob, 5.5f, f == 1 ? pal::red : pal::orange);
-            s.circle(cx + lk, 22 + bob, 2.5f, pal::ink);
-            s.set(int(cx + lk - 2), int(20 + bob), pal::white);
-        } else {
-            for (int k = 0; k < 3; k++) s.circle(cx - 6 + k * 6.f, 20 + bob + (k % 2) * 4, 2, pal::pink);
-        }
-    } else {  // a crowned skeleton king
-        Color bn = pal::bone, bnD = rgb(180, 170, 146);
-        s.poly({{cx - 12, 20 + bob}, {cx + 12, 20 + bob}, {cx + 15, 46}, {cx - 15, 46}}, pal::purpleDark);  // robe
-        s.poly({{cx - 12, 20 + bob}, {cx - 4, 20 + bob}, {cx - 6, 46}, {cx - 15, 46}}, pal::purple);
-        s.rect(int(cx - 9 + (side ? step : 0)), 44, 6, 3, bnD), s.rect(int(cx + 3 - (side ? step : 0)), 44, 6, 3, bnD);
-        s.circle(cx, 13 + bob, 8.5f, bn);
-        s.rect(int(cx - 5), int(18 + bob), 10, 5, bn);
-        for (int k = 0; k < 5; k++)  // crown
-            s.poly({{cx - 9 + k * 4.f, 6 + bob}, {cx - 7 + k * 4.f, 0 + bob}, {cx - 5 + k * 4.f, 6 + bob}}, pal::gold);
-        s.rect(int(cx - 9), int(5 + bob), 18, 3, pal::gold);
-        s.set(int(cx), int(6 + bob), pal::red);
-        // staff
-        float sx = row == 1 ? cx - 17 : cx + 17;
-        s.line(sx, 10 + bob, sx, 46, pal::brown, 2);
-        s.circle(sx, 9 + bob, 3.5f, f == 0 ? pal::cyan : (f == 1 ? pal::pink : pal::purple));
-        s.line(cx + (row == 1 ? -10 : 10), 26 + bob, sx, 26 + bob, bn, 2);
-        if (!back) {
-            float lk = row == 1 ? -3 : (row == 2 ? 3 : 0);
-            s.circle(cx - 3.5f + lk, 13 + bob, 2.4f, pal::ink), s.circle(cx + 3.5f + lk, 13 + bob, 2.4f, pal::ink);
-            s.set(int(cx - 3.5f + lk), int(13 + bob), pal::red), s.set(int(cx + 3.5f + lk), int(13 + bob), pal::red);
-            for (int k = 0; k < 4; k++) s.vline(int(cx - 3 + k * 2 + lk), int(19 + bob), int(21 + bob), pal::ink);
-        }
-    }
-    autoshade(s, 0.25f, 0.75f);
-    s.outline(pal::ink);
-    c.draw(row == 1 && boss != 2 ? s.flippedH() : s, 2, 0);
-}
-
 }  // namespace
 
 bool drawCreature(const std::string& g, int i, Canvas& c) {
@@ -508,9 +430,6 @@ bool drawCreature(const std::string& g, int i, Canvas& c) {
     if (g == "plantyL") return plantyCompanion(c, i, false), true;
     if (g == "plantyR") return plantyCompanion(c, i, true), true;
     if (g == "alien") return alienSaucer(c, i % 3, i / 3), true;
-    if (g == "boss1") return bossFrame(c, 0, i % 3, i / 3), true;
-    if (g == "boss2") return bossFrame(c, 1, i % 3, i / 3), true;
-    if (g == "boss3") return bossFrame(c, 2, i % 3, i / 3), true;
     return false;
 }
 

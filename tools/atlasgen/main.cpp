@@ -76,7 +76,7 @@ Canvas drawArea(const cat::Area& a, bool& ok) {
     const int w = int(a.r.width) / n, h = int(a.r.height) / n;
     Canvas c = atlasgen::designCanvas(a.group, a.index, w, h);
     ok = atlasgen::drawSmall(a.group, a.index, c) || atlasgen::drawBig(a.group, a.index, c) ||
-         atlasgen::drawCreature(a.group, a.index, c);
+         atlasgen::drawCreature(a.group, a.index, c) || atlasgen::drawBoss(a.group, a.index, c);
     atlasgen::refit(c, w, h);
     return c;
 }

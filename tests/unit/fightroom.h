@@ -1,0 +1,38 @@
+// A bare room for fight tests: one room with no walls (enemies only know the floor's edges and
+// inner blocks), the knight made, nothing owned or killed, no grace time, the enemy kinds made.
+#pragma once
+
+#include <cstdint>
+
+#include "atlas/atlas.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
+#include "items/items.h"
+#include "player/player.h"
+#include "shell/helpers.h"
+#include "testsupport.h"
+
+namespace mwtest {
+
+// The knight stands where it is made; the generator is seeded with `seed`.
+inline void fightRoom(uint64_t seed) {
+    using namespace mw;
+    openWindow();
+    makeimgs();
+    seedRandom(seed);
+    level.assign(1, xroom{});
+    roomNum = 0;
+    levelnum = 1;
+    frames = 1;
+    mods = xmod{};
+    kills = xkills{};
+    anchorT = 0;
+    startdmgT = 0;
+    invincible = hardcore = chainLightingSwingOnOff = endgame = mw::pause = false;
+    pl = xplayer{};
+    makeplayer();
+    upPlayerRec();
+    makeEnemyTypes();
+}
+
+}  // namespace mwtest
