@@ -119,10 +119,11 @@ inline constexpr float patternXs[6] = {2, 130, 258, 386, 514, 642};
 inline constexpr float patternYs[2] = {798, 926};
 inline constexpr float patternSize = 128;
 
-// The alien companion: 3 frames by 4 rows (down, left, right, up).
-inline constexpr float alienXs[3] = {1008, 1072, 1136};
-inline constexpr float alienYs[4] = {770, 834, 898, 962};
-inline constexpr float alienSize = 64;
+// The alien companion: 3 frames by 4 rows (down, left, right, up), 24 pixels each: the companions
+// are drawn 48 room units wide.
+inline constexpr float alienXs[3] = {672, 696, 720};
+inline constexpr float alienYs[4] = {1864, 1888, 1912, 1936};
+inline constexpr float alienSize = 24;
 
 // The knight: four facing rows (right, up, left, down), 8 walk frames from imgWalkX and
 // 6 attack frames from imgAtkX, 32 pixels each.
@@ -185,6 +186,13 @@ inline constexpr StripDef rockRStrip{"rockR", 318, 608, 22, 22, 14, 22, 14, 1};
 inline constexpr StripDef mushroomLStrip{"mushroomL", 4, 634, 32, 32, 14, 32, 14, 1};
 inline constexpr StripDef mushroomRStrip{"mushroomR", 4, 668, 32, 32, 14, 32, 14, 1};
 
+// The carrot's and the planty's strips, a left-facing and a right-facing one each; the companions
+// step them themselves. 24-pixel frames, drawn 48 room units wide.
+inline constexpr StripDef carrotLStrip{"carrotL", 0, 1864, 24, 24, 6, 24, 6, 1};
+inline constexpr StripDef carrotRStrip{"carrotR", 144, 1864, 24, 24, 6, 24, 6, 1};
+inline constexpr StripDef plantyLStrip{"plantyL", 288, 1864, 24, 24, 8, 24, 8, 1};
+inline constexpr StripDef plantyRStrip{"plantyR", 480, 1864, 24, 24, 8, 24, 8, 1};
+
 // Strips that other subsystems step through by their own coordinates: enemies, companions,
 // bosses (3 frames by 4 rows), the chest's opening and the HUD coin.
 inline constexpr StripDef fixedStrips[] = {
@@ -193,10 +201,7 @@ inline constexpr StripDef fixedStrips[] = {
     {"bat0", 1, 351, 16, 16, 4, 16, 4, 1},
     {"bat1", 1, 367, 16, 16, 4, 16, 4, 1},
     {"bat2", 1, 383, 16, 16, 4, 16, 4, 1},
-    {"carrotL", 0, 248, 38, 38, 6, 38, 6, 1},
-    {"carrotR", 228, 248, 38, 38, 6, 38, 6, 1},
-    {"plantyL", 0, 454, 44, 44, 8, 44, 8, 1},
-    {"plantyR", 352, 454, 44, 44, 8, 44, 8, 1},
+    carrotLStrip, carrotRStrip, plantyLStrip, plantyRStrip,
     {"boss1", 0, 2048, 64, 64, 3, 64, 3, 4},
     {"boss2", 192, 2048, 64, 64, 3, 64, 3, 4},
     {"boss3", 384, 2048, 64, 64, 3, 64, 3, 4},
@@ -293,7 +298,7 @@ inline constexpr ShownAt shownAt[] = {
     {"gems", 0, -1, 24, 24, "gems from chests", nullptr},
     {"patterns", 0, -1, 160, 160, "the bonus stage's background",
      "line patterns at 5 percent opacity; left at their 128 pixels"},
-    {"alien", 0, -1, 48, 48, "the alien companion", "64-pixel drawings; redrawing them at 24 is left for later"},
+    {"alien", 0, -1, 48, 48, "the alien companion", nullptr},
     {"knightWalk", 0, -1, 72, 72, "the knight", nullptr},
     {"knightAtk", 0, -1, 72, 72, "the knight", nullptr},
     {"rabbit1", 0, -1, 32, 32, "rabbits", nullptr},
@@ -328,10 +333,10 @@ inline constexpr ShownAt shownAt[] = {
     {"bat0", 0, -1, 32, 32, "bats", nullptr},
     {"bat1", 0, -1, 32, 32, "bats", nullptr},
     {"bat2", 0, -1, 32, 32, "bats", nullptr},
-    {"carrotL", 0, -1, 48, 48, "the carrot companion", "38-pixel drawings; redrawing them at 24 is left for later"},
-    {"carrotR", 0, -1, 48, 48, "the carrot companion", "38-pixel drawings; redrawing them at 24 is left for later"},
-    {"plantyL", 0, -1, 48, 48, "the planty companion", "44-pixel drawings; redrawing them at 24 is left for later"},
-    {"plantyR", 0, -1, 48, 48, "the planty companion", "44-pixel drawings; redrawing them at 24 is left for later"},
+    {"carrotL", 0, -1, 48, 48, "the carrot companion", nullptr},
+    {"carrotR", 0, -1, 48, 48, "the carrot companion", nullptr},
+    {"plantyL", 0, -1, 48, 48, "the planty companion", nullptr},
+    {"plantyR", 0, -1, 48, 48, "the planty companion", nullptr},
     {"boss1", 0, -1, 128, 128, "the first boss", nullptr},
     {"boss2", 0, -1, 128, 128, "the second boss", nullptr},
     {"boss3", 0, -1, 128, 128, "the third boss", nullptr},

@@ -1,7 +1,6 @@
 // The companions: where they start, how they wander and shoot, and how they are drawn.
 #include <cmath>
 #include <cstddef>
-#include <string>
 
 #include "atlas/atlas.h"
 #include "dungeon/dungeon.h"
@@ -18,18 +17,13 @@ constexpr int plantyFrames = 7;
 constexpr int animEvery = 6;          // carrot and planty step their strips every sixth frame
 constexpr int alienAnimEvery = 3;
 constexpr int plantyShotEvery = 30;
-constexpr float alienStripEnd = 1200; // past the alien's third column
 constexpr float shadowShift = 5;      // shadows fall down and to the left
 
-// The first frames of the companions' strips, as the atlas lays them out.
-Rectangle stripStart(const char* name) {
-    for (const atlascat::StripDef& s : atlascat::fixedStrips) {
-        if (std::string(s.name) == name) return s.frame(0);
-    }
-    return Rectangle{};
-}
-
 float alienRow(int row) { return atlascat::alienYs[row]; }  // 0 down, 1 left, 2 right, 3 up
+
+// The alien's columns: its walk goes back to the first column from the one past its last.
+constexpr float alienFirstColumn = atlascat::alienXs[0];
+constexpr float alienColumnsEnd = atlascat::alienXs[2] + atlascat::alienSize;
 
 int32_t carrotShotTime() { return fps * (1 + rI32(0, 4)); }
 int32_t alienShotTime() { return fps * (3 + rI32(0, 5)); }
@@ -91,13 +85,16 @@ void drawWithShadow(const xcompanion& c, Rectangle src) {
     DrawTexturePro(imgs, src, c.rec, ori, 0, WHITE);
 }
 
-// Walks a left strip from x 0 and a right strip from `rightStart`; each shows frames + 1
-// pictures before it wraps.
-void stepStrips(xcompanion& c, float rightStart) {
-    c.imgl.x += c.imgl.width;
-    if (c.imgl.x > c.frames * c.imgl.width) c.imgl.x = 0;
-    c.imgr.x += c.imgr.width;
-    if (c.imgr.x > c.frames * c.imgr.width + rightStart) c.imgr.x = rightStart;
+// One step along a strip that starts at x0: it shows frames + 1 pictures before it wraps.
+void stepStrip(Rectangle& img, float x0, int frames) {
+    img.x += img.width;
+    if (img.x > frames * img.width + x0) img.x = x0;
+}
+
+// Steps the left and the right strip of a companion, as the atlas lays them out.
+void stepStrips(xcompanion& c, const atlascat::StripDef& left, const atlascat::StripDef& right) {
+    stepStrip(c.imgl, left.xl, c.frames);
+    stepStrip(c.imgr, right.xl, c.frames);
 }
 
 void fire(const char* shot) {
@@ -111,8 +108,7 @@ void drawUpCarrot() {
     if (shotDue(mrcarrot, carrotShotTime)) fire("mrcarrot");
     stepCompanion(mrcarrot);
     drawWithShadow(mrcarrot, facing(mrcarrot));
-    static const float rightStart = stripStart("carrotR").x;
-    if (frames % animEvery == 0) stepStrips(mrcarrot, rightStart);
+    if (frames % animEvery == 0) stepStrips(mrcarrot, atlascat::carrotLStrip, atlascat::carrotRStrip);
 }
 
 void drawUpAlien() {
@@ -124,15 +120,14 @@ void drawUpAlien() {
     else mralien.img.y = alienRow(mralien.vely > 0 ? 0 : 3);
     if (frames % alienAnimEvery == 0) {
         mralien.img.x += mralien.img.width;
-        if (mralien.img.x >= alienStripEnd) mralien.img.x = atlascat::alienXs[0];
+        if (mralien.img.x >= alienColumnsEnd) mralien.img.x = alienFirstColumn;
     }
 }
 
 void drawUpPlanty() {
     stepCompanion(mrplanty);
     drawWithShadow(mrplanty, facing(mrplanty));
-    static const float rightStart = stripStart("plantyR").x;
-    if (frames % animEvery == 0) stepStrips(mrplanty, rightStart);
+    if (frames % animEvery == 0) stepStrips(mrplanty, atlascat::plantyLStrip, atlascat::plantyRStrip);
     if (frames % plantyShotEvery == 0) fire("plantbull");
 }
 
@@ -140,18 +135,18 @@ void drawUpPlanty() {
 
 void makecompanions() {
     startRecord(mrcarrot);
-    mrcarrot.imgl = stripStart("carrotL");
-    mrcarrot.imgr = stripStart("carrotR");
+    mrcarrot.imgl = atlascat::carrotLStrip.frame(0);
+    mrcarrot.imgr = atlascat::carrotRStrip.frame(0);
     mrcarrot.frames = carrotFrames;
     mrcarrot.timer = carrotShotTime();
 
     startRecord(mralien);
-    mralien.img = Rectangle{atlascat::alienXs[0], alienRow(0), atlascat::alienSize, atlascat::alienSize};
+    mralien.img = Rectangle{alienFirstColumn, alienRow(0), atlascat::alienSize, atlascat::alienSize};
     mralien.timer = alienShotTime();
 
     startRecord(mrplanty);
-    mrplanty.imgl = stripStart("plantyL");
-    mrplanty.imgr = stripStart("plantyR");
+    mrplanty.imgl = atlascat::plantyLStrip.frame(0);
+    mrplanty.imgr = atlascat::plantyRStrip.frame(0);
     mrplanty.frames = plantyFrames;
 }
 

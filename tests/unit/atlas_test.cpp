@@ -77,8 +77,8 @@ TEST(Atlas, LayoutsTheGameCountsOn) {
     for (size_t i = 0; i < mw::patterns.size(); i++) EXPECT_EQ(mw::patterns[i].y, i % 2 ? 926 : 798) << i;
     EXPECT_EQ(mw::patterns[2].x, 130);
     // Alien frames run left to right, then down.
-    EXPECT_TRUE(same(mw::alien[3], {1008, 834, 64, 64}));
-    EXPECT_TRUE(same(mw::alien[11], {1136, 962, 64, 64}));
+    EXPECT_TRUE(same(mw::alien[3], {672, 1888, 24, 24}));
+    EXPECT_TRUE(same(mw::alien[11], {720, 1936, 24, 24}));
     // The knight: walk columns first, then attack columns, rows right, up, left, down.
     EXPECT_TRUE(same(mw::knight[0], {935, 268, 32, 32}));
     EXPECT_TRUE(same(mw::knight[3], {935, 364, 32, 32}));

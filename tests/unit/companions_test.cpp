@@ -64,8 +64,8 @@ TEST_F(Companions, StartAtTheScreenCentreWithTheirOwnClocksAndPictures) {
     EXPECT_LE(mrcarrot.timer, 4 * fps);
     EXPECT_GE(mralien.timer, 3 * fps);
     EXPECT_LE(mralien.timer, 7 * fps);
-    const Rectangle want[] = {{0, 248, 38, 38}, {228, 248, 38, 38}, {1008, 770, 64, 64}, {0, 454, 44, 44},
-                              {352, 454, 44, 44}};
+    const Rectangle want[] = {{0, 1864, 24, 24}, {144, 1864, 24, 24}, {672, 1864, 24, 24}, {288, 1864, 24, 24},
+                              {480, 1864, 24, 24}};
     const Rectangle got[] = {mrcarrot.imgl, mrcarrot.imgr, mralien.img, mrplanty.imgl, mrplanty.imgr};
     for (int i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(got[i].x, want[i].x) << "picture " << i;
@@ -218,27 +218,30 @@ TEST_F(Companions, SetDownOverABlockItWalksOutAndStaysClear) {
 
 TEST_F(Companions, StripsWrapAfterTheirLastFrame) {
     mods.carrot = mods.planty = true;
-    std::vector<float> carrotL, carrotR, plantyR;
+    std::vector<float> carrotL, carrotR, plantyL, plantyR;
     for (int step = 0; step < 8; ++step) {
         carrotL.push_back(mrcarrot.imgl.x);
         carrotR.push_back(mrcarrot.imgr.x);
+        plantyL.push_back(mrplanty.imgl.x);
         plantyR.push_back(mrplanty.imgr.x);
         frames = 6 * (step + 1);
         frame();
     }
-    EXPECT_EQ(carrotL, (std::vector<float>{0, 38, 76, 114, 152, 190, 0, 38}));
-    EXPECT_EQ(carrotR, (std::vector<float>{228, 266, 304, 342, 380, 418, 228, 266}));
-    EXPECT_EQ(plantyR, (std::vector<float>{352, 396, 440, 484, 528, 572, 616, 660}));
-    EXPECT_FLOAT_EQ(mrplanty.imgr.x, 352);
+    EXPECT_EQ(carrotL, (std::vector<float>{0, 24, 48, 72, 96, 120, 0, 24}));
+    EXPECT_EQ(carrotR, (std::vector<float>{144, 168, 192, 216, 240, 264, 144, 168}));
+    EXPECT_EQ(plantyL, (std::vector<float>{288, 312, 336, 360, 384, 408, 432, 456}));
+    EXPECT_EQ(plantyR, (std::vector<float>{480, 504, 528, 552, 576, 600, 624, 648}));
+    EXPECT_FLOAT_EQ(mrplanty.imgl.x, 288);
+    EXPECT_FLOAT_EQ(mrplanty.imgr.x, 480);
     frames = 7;
     frame();
-    EXPECT_FLOAT_EQ(mrplanty.imgr.x, 352) << "only every sixth frame";
+    EXPECT_FLOAT_EQ(mrplanty.imgr.x, 480) << "only every sixth frame";
 }
 
 TEST_F(Companions, TheAlienFacesTheWayItHeadsAndSteps3Columns) {
     mods.alien = true;
     const struct { float vx, vy, row; } cases[] = {
-        {2, 1, 898}, {-2, 1, 834}, {1, 2, 770}, {1, -2, 962}, {0, 0, 962},
+        {2, 1, 1912}, {-2, 1, 1888}, {1, 2, 1864}, {1, -2, 1936}, {0, 0, 1936},
     };
     for (const auto& c : cases) {
         mralien.rec = Rectangle{cnt.x, cnt.y, bsU3, bsU3};
@@ -248,14 +251,14 @@ TEST_F(Companions, TheAlienFacesTheWayItHeadsAndSteps3Columns) {
         frame();
         EXPECT_FLOAT_EQ(mralien.img.y, c.row) << c.vx << "," << c.vy;
     }
-    mralien.img.x = 1008;
+    mralien.img.x = 672;
     std::vector<float> xs;
     for (int i = 0; i < 4; ++i) {
         frames = 3 * (i + 1);
         frame();
         xs.push_back(mralien.img.x);
     }
-    EXPECT_EQ(xs, (std::vector<float>{1072, 1136, 1008, 1072}));
+    EXPECT_EQ(xs, (std::vector<float>{696, 720, 672, 696}));
 }
 
 }  // namespace

@@ -132,13 +132,7 @@ void knightFrame(Canvas& c, int facing, int walk, int atk) {
 
 // ---- Enemies ------------------------------------------------------------------------------------
 
-void eyes(Canvas& c, float x, float y, float gap, float look, float r = 2) {
-    c.circle(x - gap, y, r, pal::white), c.circle(x + gap, y, r, pal::white);
-    c.set(int(x - gap + look), int(y), pal::ink), c.set(int(x + gap + look), int(y), pal::ink);
-    if (r > 2.4f) c.set(int(x - gap + look), int(y) + 1, pal::ink), c.set(int(x + gap + look), int(y) + 1, pal::ink);
-}
-
-// Two eyes for a 32-pixel creature: 2 by 3 whites, each with a 1 by 2 pupil on the side it looks
+// Two eyes for a 24- or 32-pixel creature: 2 by 3 whites, each with a 1 by 2 pupil on the side it looks
 // to (look -1 left, 0 ahead, 1 right), at (x, y) and gap pixels further right.
 void smallEyes(Canvas& c, int x, int y, int gap, int look) {
     for (int ex : {x, x + gap}) {
@@ -327,83 +321,81 @@ void rabbit(Canvas& c, int f, int row) {  // rows: down, up, right, left; tinted
 
 // ---- Companions -----------------------------------------------------------------------------------
 
-void carrotCompanion(Canvas& c, int f, bool right) {  // 6 frames per facing
-    float ph = f * 2 * kPi / 6;
-    float bob = std::fabs(std::sin(ph)) * 1.5f;
-    Canvas s(38, 38);
-    float lf = std::sin(ph) * 3;
-    s.line(16 + lf, 30 - bob, 15 + lf, 35, pal::brownDark, 2);
-    s.line(22 - lf, 30 - bob, 23 - lf, 35, pal::brownDark, 2);
-    s.poly({{10, 12 - bob}, {28, 12 - bob}, {22, 31 - bob}, {19, 35 - bob}, {16, 31 - bob}}, pal::orange);
-    for (int k = 0; k < 3; k++) s.hline(14 + k, 20 - k, int(18 + k * 5 - bob), darker(pal::orange, 0.8f));
-    for (int k = 0; k < 3; k++) {
-        float a = -kPi / 2 + (k - 1) * 0.5f + 0.1f * std::sin(ph + k);
-        s.ellipse(19 + std::cos(a) * 5, 10 - bob + std::sin(a) * 4, 2.5f, 5, k == 1 ? pal::green : pal::greenDark);
+// The companions are drawn 48 room units wide, so at 24 pixels.
+
+// Drawn facing right (the left strip is the mirror image); 6 frames per facing: the legs step and
+// the leaves sway.
+void carrotCompanion(Canvas& c, int f, bool right) {
+    const float ph = f * 2 * kPi / 6;
+    const int leg = int(std::round(std::sin(ph) * 2));
+    const int sway = std::cos(ph) > 0 ? 1 : -1;
+    const int bob = leg == 0 ? 0 : -1;
+    Canvas s(24, 24);
+    s.rect(9 + leg / 2, 19, 2, 3, pal::brownDark), s.rect(13 - leg / 2, 19, 2, 3, pal::brownDark);  // legs
+    s.poly({{6, 7.f + bob}, {18, 7.f + bob}, {13, 21.f + bob}, {11, 21.f + bob}}, pal::orange);
+    s.rect(4, 11 + bob - leg / 2, 3, 1, pal::orange), s.rect(17, 11 + bob + leg / 2, 3, 1, pal::orange);  // arms
+    for (int k = 0; k < 3; k++) {  // the leaves
+        float lx = 12 + (k - 1) * 3.6f + (k == 1 ? 0 : sway * 0.6f);
+        s.ellipse(lx, 4 + bob + (k == 1 ? -0.5f : 0.5f), 1.3f, 3.2f, k == 1 ? pal::green : pal::greenDark);
     }
-    eyes(s, 22, 17 - bob, 3, 1, 2);
-    s.line(20, 22 - bob, 24, 22 - bob, pal::ink);
-    s.line(10, 20 - bob, 6, 24 - bob + std::sin(ph) * 2, pal::orange, 1.5f);  // arms
-    s.line(28, 20 - bob, 32, 24 - bob - std::sin(ph) * 2, pal::orange, 1.5f);
-    autoshade(s, 0.3f, 0.78f);
+    autoshade(s, 0.3f, 0.75f);
+    const Color ridge = darker(pal::orange, 0.78f);  // the rings of a carrot's skin
+    s.hline(9, 10, 15 + bob, ridge), s.hline(11, 12, 18 + bob, ridge);
+    smallEyes(s, 11, 9 + bob, 3, 1);
+    s.hline(13, 15, 13 + bob, pal::ink);
     s.outline(pal::ink);
     c.draw(right ? s : s.flippedH(), 0, 0);
 }
 
-void plantyCompanion(Canvas& c, int f, bool right) {  // 8 frames per facing
-    float ph = f * 2 * kPi / 8;
-    float sway = std::sin(ph) * 3;
-    float flutter = std::cos(ph) * 1.5f;
-    Canvas s(44, 44);
-    float lf = std::sin(ph) * 3;
-    s.rect(int(16 + lf), 38, 4, 4, pal::brownDark), s.rect(int(24 - lf), 38, 4, 4, pal::brownDark);
-    s.poly({{11, 25}, {33, 25}, {30, 39}, {14, 39}}, pal::brown);
-    s.rect(9, 23, 26, 4, pal::brownLight);
-    s.line(22, 24, 22 + sway * 0.5f, 10, pal::greenDark, 2);
-    s.ellipse(14 + sway * 0.6f, 14 + flutter, 7, 3.5f, pal::green);
-    s.ellipse(30 + sway * 0.6f, 12 - flutter, 7, 3.5f, pal::green);
-    s.circle(22 + sway * 0.5f, 7, 4.5f, pal::greenLight);
-    s.circle(22 + sway * 0.5f, 7, 2, pal::yellow);
-    eyes(s, 24, 31, 4, 1, 2);
-    s.hline(22, 26, 35, pal::brownDark);
-    autoshade(s, 0.3f, 0.78f);
+// A flower in a walking pot, drawn facing right (the left strip is the mirror image); 8 frames per
+// facing: the stem sways, the leaves flutter and the feet step.
+void plantyCompanion(Canvas& c, int f, bool right) {
+    const float ph = f * 2 * kPi / 8;
+    const int sway = int(std::round(std::sin(ph) * 1.4f));
+    const int flutter = std::cos(ph) > 0.3f ? 1 : (std::cos(ph) < -0.3f ? -1 : 0);
+    const int leg = int(std::round(std::sin(ph) * 1.5f));
+    Canvas s(24, 24);
+    s.rect(8 + leg, 20, 2, 2, pal::brownDark), s.rect(14 - leg, 20, 2, 2, pal::brownDark);  // feet
+    s.poly({{6, 13}, {18, 13}, {16.5f, 21}, {7.5f, 21}}, pal::brown);                     // the pot
+    s.rect(5, 12, 14, 2, pal::brownLight);                                                // its rim
+    s.line(12, 12, 12 + sway, 5, pal::greenDark);                                         // stem
+    s.ellipse(8 + sway * 0.5f, 8 + flutter, 3.5f, 1.6f, pal::green);                       // leaves
+    s.ellipse(16 + sway * 0.5f, 7 - flutter, 3.5f, 1.6f, pal::green);
+    s.circle(12 + sway, 3.5f, 2.5f, pal::greenLight);  // the bud
+    autoshade(s, 0.3f, 0.75f);
+    s.rect(12 + sway - (sway > 0 ? 1 : 0), 3, 1, 1, pal::yellow);
+    smallEyes(s, 10, 15, 3, 1);
+    s.hline(11, 13, 19, pal::brownDark);
     s.outline(pal::ink);
     c.draw(right ? s : s.flippedH(), 0, 0);
 }
 
-void alienSaucer(Canvas& c, int f, int row) {  // rows: down, left, right, up; 3 frames
-    float bob = f == 1 ? -1.5f : (f == 2 ? 0.5f : 0);
-    Canvas s(64, 64);
-    float cy = 34 + bob;
-    float tilt = row == 1 ? -3 : (row == 2 ? 3 : 0);
-    // Dome with the alien inside.
-    s.ellipse(32, cy - 8, 14, 13, rgb(170, 230, 240, 170));
-    float look = row == 1 ? -3 : (row == 2 ? 3 : 0);
-    if (row != 3) {
-        s.circle(32 + look * 0.5f, cy - 9, 7, pal::green);
-        s.ellipse(28 + look, cy - 10, 2.6f, 1.6f, pal::ink), s.ellipse(36 + look, cy - 10, 2.6f, 1.6f, pal::ink);
-        s.set(int(27 + look), int(cy - 11), pal::white), s.set(int(35 + look), int(cy - 11), pal::white);
-    } else {
-        s.circle(32, cy - 9, 7, pal::greenDark);
-    }
-    s.line(28, cy - 16, 26, cy - 21, pal::green), s.line(36, cy - 16, 38, cy - 21, pal::green);
-    s.circle(26, cy - 21, 1.2f, pal::greenLight), s.circle(38, cy - 21, 1.2f, pal::greenLight);
-    // Saucer.
-    s.poly({{4, cy + 2 - tilt}, {60, cy + 2 + tilt}, {52, cy + 10 + tilt * 0.5f}, {12, cy + 10 - tilt * 0.5f}},
-           pal::steel);
-    s.ellipse(32, cy + 1, 28, 5, pal::steelLight);
-    s.ellipse(32, cy + 11, 12, 3, pal::steelDark);
-    for (int k = 0; k < 5; k++) {
-        bool lit = (k + f) % 3 == 0;
-        s.circle(12 + k * 10, cy + 5 + tilt * (k - 2) / 2.5f, 1.8f, lit ? pal::yellow : pal::red);
-    }
+// A saucer with its pilot under a glass dome; rows down, left, right, up; 3 frames: it bobs and
+// its lights chase round the rim.
+void alienSaucer(Canvas& c, int f, int row) {
+    const int bob = f == 1 ? -1 : 0;
+    const int look = row == 1 ? -1 : (row == 2 ? 1 : 0);
+    const float tilt = look * 1.f;
+    const float cy = 13 + bob;
+    Canvas s(24, 24);
+    s.ellipse(12, cy - 3, 5.5f, 5, rgb(178, 232, 242));  // the dome
+    s.circle(12 + look, cy - 2.5f, 2.6f, row == 3 ? pal::greenDark : pal::green);  // the pilot's head
+    s.line(11 + look, cy - 5, 10 + look, cy - 7, pal::green), s.line(13 + look, cy - 5, 14 + look, cy - 7, pal::green);
+    s.poly({{2, cy + 1 - tilt}, {22, cy + 1 + tilt}, {19, cy + 4 + tilt * 0.5f}, {5, cy + 4 - tilt * 0.5f}}, pal::steel);
+    s.ellipse(12, cy + 0.5f, 10, 1.6f, pal::steelLight);  // the rim
+    s.ellipse(12, cy + 5, 4, 1.2f, pal::steelDark);       // the hull's underside
     autoshade(s, 0.2f, 0.8f);
+    s.set(9, int(cy) - 6, pal::white);  // the glint on the glass
+    if (row != 3) {  // eyes, looking the way it flies
+        s.rect(11 + look, int(cy) - 3, 1, 2, pal::ink);
+        s.rect(13 + look, int(cy) - 3, 1, 2, pal::ink);
+    }
+    for (int k = 0; k < 4; k++) {  // the rim's lights, one lit in turn
+        const int lx = 5 + k * 4 + (k > 1 ? 1 : 0);
+        const float ly = cy + 2 + tilt * (k - 1.5f) / 2.5f;
+        s.set(lx, int(std::round(ly)), (k + f) % 3 == 0 ? pal::yellow : pal::red);
+    }
     s.outline(pal::ink);
-    // Beam below.
-    for (int y = int(cy + 14); y < 62; y++)
-        for (int x = 0; x < 64; x++) {
-            float half = 6 + (y - cy - 14) * 0.45f;
-            if (std::fabs(x - 32.f) < half && ((y + f) % 3 != 0)) s.blend(x, y, rgb(160, 255, 190, 40));
-        }
     c.draw(s, 0, 0);
 }
 
