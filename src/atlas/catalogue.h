@@ -171,18 +171,25 @@ inline constexpr StripDef strips[18] = {
     {"boss2anim", 866, 107, 16, 16, 3, 16, 4, 1},
 };
 
-// Strips that other subsystems step through by their own coordinates: enemies (frameNum + 1
-// frames), companions, bosses (3 frames by 4 rows), the chest's opening and the HUD coin.
+// The enemies' strips, which the enemies step through themselves: frameNum + 1 frames side by
+// side, a frame's width apart. The spikehog has one strip; the others a left-facing and a
+// right-facing one. Spikehogs, ghosts, slimes and mushrooms are drawn 64 room units wide and rocks
+// 48, so 32-pixel frames (22 for the rock) give them the set's pixel.
+inline constexpr StripDef spikehogStrip{"spikehog", 0, 1800, 32, 32, 16, 32, 16, 1};
+inline constexpr StripDef ghostLStrip{"ghostL", 512, 1800, 32, 32, 10, 32, 10, 1};
+inline constexpr StripDef ghostRStrip{"ghostR", 832, 1800, 32, 32, 10, 32, 10, 1};
+inline constexpr StripDef slimeLStrip{"slimeL", 0, 1832, 32, 32, 10, 32, 10, 1};
+inline constexpr StripDef slimeRStrip{"slimeR", 320, 1832, 32, 32, 10, 32, 10, 1};
+inline constexpr StripDef rockLStrip{"rockL", 4, 608, 22, 22, 14, 22, 14, 1};
+inline constexpr StripDef rockRStrip{"rockR", 318, 608, 22, 22, 14, 22, 14, 1};
+inline constexpr StripDef mushroomLStrip{"mushroomL", 4, 634, 32, 32, 14, 32, 14, 1};
+inline constexpr StripDef mushroomRStrip{"mushroomR", 4, 668, 32, 32, 14, 32, 14, 1};
+
+// Strips that other subsystems step through by their own coordinates: enemies, companions,
+// bosses (3 frames by 4 rows), the chest's opening and the HUD coin.
 inline constexpr StripDef fixedStrips[] = {
-    {"spikehog", 0, 404, 44, 44, 16, 44, 16, 1},
-    {"ghostL", 4, 506, 44, 44, 10, 44, 10, 1},
-    {"ghostR", 454, 506, 44, 44, 10, 44, 10, 1},
-    {"slimeL", 4, 556, 44, 44, 10, 44, 10, 1},
-    {"slimeR", 458, 556, 44, 44, 10, 44, 10, 1},
-    {"rockL", 4, 608, 22, 22, 14, 22, 14, 1},
-    {"rockR", 318, 608, 22, 22, 14, 22, 14, 1},
-    {"mushroomL", 4, 634, 32, 32, 14, 32, 14, 1},
-    {"mushroomR", 4, 668, 32, 32, 14, 32, 14, 1},
+    spikehogStrip, ghostLStrip, ghostRStrip, slimeLStrip, slimeRStrip,
+    rockLStrip, rockRStrip, mushroomLStrip, mushroomRStrip,
     {"bat0", 1, 351, 16, 16, 4, 16, 4, 1},
     {"bat1", 1, 367, 16, 16, 4, 16, 4, 1},
     {"bat2", 1, 383, 16, 16, 4, 16, 4, 1},
@@ -308,11 +315,11 @@ inline constexpr ShownAt shownAt[] = {
      "32-pixel frames that the bomb steps through; redrawing them at 64 is left for later"},
     {"boss1anim", 0, -1, 48, 48, "the first boss's shot", "16-pixel frames that the shot steps through"},
     {"boss2anim", 0, -1, 48, 48, "the second boss's shot", "16-pixel frames that the shot steps through"},
-    {"spikehog", 0, -1, 64, 64, "spikehogs", "44-pixel frames that the enemies' own code places"},
-    {"ghostL", 0, -1, 64, 64, "ghosts", "44-pixel frames that the enemies' own code places"},
-    {"ghostR", 0, -1, 64, 64, "ghosts", "44-pixel frames that the enemies' own code places"},
-    {"slimeL", 0, -1, 64, 64, "slimes", "44-pixel frames that the enemies' own code places"},
-    {"slimeR", 0, -1, 64, 64, "slimes", "44-pixel frames that the enemies' own code places"},
+    {"spikehog", 0, -1, 64, 64, "spikehogs", nullptr},
+    {"ghostL", 0, -1, 64, 64, "ghosts", nullptr},
+    {"ghostR", 0, -1, 64, 64, "ghosts", nullptr},
+    {"slimeL", 0, -1, 64, 64, "slimes", nullptr},
+    {"slimeR", 0, -1, 64, 64, "slimes", nullptr},
     {"rockL", 0, -1, 48, 48, "rocks", nullptr},
     {"rockR", 0, -1, 48, 48, "rocks", nullptr},
     {"mushroomL", 0, -1, 64, 64, "mushroom enemies", nullptr},

@@ -13,15 +13,17 @@ namespace {
 // Searches for a spot in room 0 that keep landing on the knight's start square give up after this.
 constexpr int startSquareRetries = 20;
 
-xenemy templateEnemy(const char* name, Rectangle img, Rectangle imgl, float xImg2, int frameNum, float vel,
-                     int hp, float side) {
+// A kind that faces left and right starts on the first frame of its right strip and steps both
+// strips from their first frames.
+xenemy templateEnemy(const char* name, const atlascat::StripDef& left, const atlascat::StripDef& right,
+                     int frameNum, float vel, int hp, float side) {
     xenemy e;
     e.name = name;
-    e.img = img;
-    e.imgl = imgl;
-    e.imgr = img;
-    e.xImg = imgl.x;
-    e.xImg2 = xImg2;
+    e.img = right.frame(0);
+    e.imgl = left.frame(0);
+    e.imgr = e.img;
+    e.xImg = left.xl;
+    e.xImg2 = right.xl;
     e.frameNum = frameNum;
     e.vel = vel;
     e.hp = e.hpmax = hp;
@@ -160,13 +162,16 @@ Rectangle ghostAlertArea(Rectangle b) {
 }
 
 void makeEnemyTypes() {
+    namespace cat = atlascat;
     const float slow = bsU / 5;
-    enSpikes = templateEnemy("spikehog", {0, 404, 44, 44}, {}, 0, 15, slow, 5, bsU4);
-    enSpikes.imgr = Rectangle{};  // one strip only
-    enGhost = templateEnemy("ghost", {454, 506, 44, 44}, {4, 506, 44, 44}, 454, 9, slow, 4, bsU4);
-    enSlime = templateEnemy("slime", {458, 556, 44, 44}, {4, 556, 44, 44}, 458, 9, slow, 5, bsU4);
-    enRock = templateEnemy("rock", {318, 608, 22, 22}, {4, 608, 22, 22}, 318, 13, bsU * 0.25f, 3, bsU3);
-    enMushroom = templateEnemy("mushroom", {4, 668, 32, 32}, {4, 634, 32, 32}, 4, 13, slow, 5, bsU4);
+    // The spikehog has one strip, which it steps through whichever way it runs.
+    enSpikes = templateEnemy("spikehog", cat::spikehogStrip, cat::spikehogStrip, 15, slow, 5, bsU4);
+    enSpikes.imgl = enSpikes.imgr = Rectangle{};
+    enSpikes.xImg2 = 0;
+    enGhost = templateEnemy("ghost", cat::ghostLStrip, cat::ghostRStrip, 9, slow, 4, bsU4);
+    enSlime = templateEnemy("slime", cat::slimeLStrip, cat::slimeRStrip, 9, slow, 5, bsU4);
+    enRock = templateEnemy("rock", cat::rockLStrip, cat::rockRStrip, 13, bsU * 0.25f, 3, bsU3);
+    enMushroom = templateEnemy("mushroom", cat::mushroomLStrip, cat::mushroomRStrip, 13, slow, 5, bsU4);
 }
 
 void makeenemies() {

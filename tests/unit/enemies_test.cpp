@@ -301,6 +301,37 @@ TEST_F(Enemies, TimersActOnlyOnAStepTaken) {
     EXPECT_TRUE(enemies()[0].T1 >= 30 && enemies()[0].T1 < 120);
 }
 
+// Each kind shows every frame its atlas strip holds, in order, and comes back to the first: the
+// game's frame counts, rates and strip starts agree with the atlas, for both facings.
+TEST_F(Enemies, EachKindPlaysItsWholeStripAndWraps) {
+    namespace cat = atlascat;
+    const struct {
+        const char* name;
+        const cat::StripDef &left, &right;
+        int every;  // frames between two steps
+    } cases[] = {
+        {"spikehog", cat::spikehogStrip, cat::spikehogStrip, 4}, {"ghost", cat::ghostLStrip, cat::ghostRStrip, 4},
+        {"slime", cat::slimeLStrip, cat::slimeRStrip, 4},        {"rock", cat::rockLStrip, cat::rockRStrip, 4},
+        {"mushroom", cat::mushroomLStrip, cat::mushroomRStrip, 3},
+    };
+    anchorT = 10;  // anchored, so they animate on the spot
+    for (const auto& c : cases)
+        for (bool right : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (right ? " heading right" : " heading left"));
+            const cat::StripDef& strip = right ? c.right : c.left;
+            enemies().assign(1, enemy(c.name, mid().x, mid().y, right ? 1 : -1, 0));
+            for (int step = 1; step <= strip.drawn; ++step) {
+                frames = c.every * step - 1;
+                frame();
+                const Rectangle want = strip.frame(step % strip.drawn), got = enemies()[0].img;
+                EXPECT_TRUE(got.x == want.x && got.y == want.y && got.width == want.width &&
+                            got.height == want.height)
+                    << "step " << step << ": shows " << got.x << "," << got.y << " " << got.width << "x"
+                    << got.height << ", not " << want.x << "," << want.y;
+            }
+        }
+}
+
 TEST_F(Enemies, MushroomShootsASporeThatCosts) {
     xenemy m = enemy("mushroom", mid().x, mid().y, 1, 0);
     m.T1 = 0;

@@ -138,77 +138,96 @@ void eyes(Canvas& c, float x, float y, float gap, float look, float r = 2) {
     if (r > 2.4f) c.set(int(x - gap + look), int(y) + 1, pal::ink), c.set(int(x + gap + look), int(y) + 1, pal::ink);
 }
 
-void spikehog(Canvas& c, int f) {  // 16 frames
-    float ph = f * 2 * kPi / 16;
-    float bob = std::sin(ph * 2) * 1;
-    float cx = 22, cy = 25 + bob;
-    Canvas s(44, 44);
-    for (int k = 0; k < 11; k++) {  // spines over the back
-        float a = kPi + k * kPi / 10 + 0.05f * std::sin(ph * 2 + k);
-        float len = 16 + 2 * std::sin(ph + k * 1.7f);
-        s.poly({{cx + std::cos(a - 0.16f) * 9, cy + std::sin(a - 0.16f) * 9},
-                {cx + std::cos(a) * len, cy + std::sin(a) * len},
-                {cx + std::cos(a + 0.16f) * 9, cy + std::sin(a + 0.16f) * 9}},
-               k % 2 ? pal::purpleDark : pal::purple);
+// Two eyes for a 32-pixel creature: 2 by 3 whites, each with a 1 by 2 pupil on the side it looks
+// to (look -1 left, 0 ahead, 1 right), at (x, y) and gap pixels further right.
+void smallEyes(Canvas& c, int x, int y, int gap, int look) {
+    for (int ex : {x, x + gap}) {
+        c.rect(ex, y, 2, 3, pal::white);
+        c.rect(ex + (look > 0 ? 1 : 0), y + 1, 1, 2, pal::ink);
+        if (look == 0) c.set(ex + 1, y + 1, pal::ink), c.set(ex, y + 1, pal::white);
     }
-    s.ellipse(cx, cy, 13, 10, pal::purple);
-    s.ellipse(cx, cy + 4, 10, 5, pal::pink);
-    for (int k = 0; k < 4; k++) {  // feet
-        float fx = cx - 9 + k * 6, lift = std::max(0.f, std::sin(ph + k * kPi / 2)) * 2.5f;
-        s.ellipse(fx, cy + 10 - lift, 2.5f, 2, pal::purpleDark);
+}
+
+// Facing the viewer, spines up; 16 frames of a trot: the feet step in turn, the spines ripple and
+// the body bobs every other step.
+void spikehog(Canvas& c, int f) {
+    const float ph = f * 2 * kPi / 16;
+    const int bob = (f / 4) % 2 ? -1 : 0;
+    const float cx = 16, cy = 20.5f + bob;
+    const Color tip = rgb(214, 178, 236);
+    Canvas s(32, 32);
+    for (int k = 0; k < 7; k++) {  // spines over the back, left to right, pale at the tips
+        float a = kPi + 0.35f + k * (kPi - 0.7f) / 6;
+        float len = 12 + std::round(std::sin(ph + k * 1.7f));
+        auto at = [&](float ang, float r) { return Vector2{cx + std::cos(ang) * r, cy + std::sin(ang) * r}; };
+        s.poly({at(a - 0.3f, 5), at(a, len), at(a + 0.3f, 5)}, k % 2 ? pal::purpleDark : darker(pal::purple, 0.85f));
+        s.poly({at(a - 0.12f, len - 4), at(a, len), at(a + 0.12f, len - 4)}, tip);
     }
-    eyes(s, cx, cy - 1, 4, 0, 2.5f);
-    s.hline(int(cx) - 2, int(cx) + 2, int(cy + 4), pal::ink);
-    s.set(int(cx) - 3, int(cy + 3), pal::ink), s.set(int(cx) + 3, int(cy + 3), pal::ink);
-    autoshade(s);
+    s.ellipse(cx, cy, 9.5f, 6.5f, pal::purple);
+    for (int k = 0; k < 4; k++) {  // feet, lifted in turn
+        float lift = std::round(std::max(0.f, std::sin(ph + k * kPi / 2)) * 1.5f);
+        s.rect(int(cx) - 8 + k * 4 + (k > 1 ? 1 : 0), int(cy + 5 - lift), 3, 2, pal::purpleDark);
+    }
+    s.ellipse(cx, cy + 2.5f, 5.5f, 3.5f, pal::pink);  // face
+    autoshade(s, 0.25f, 0.75f);
+    smallEyes(s, int(cx) - 4, int(cy) - 2, 6, 0);
+    s.rect(int(cx) - 1, int(cy) + 2, 2, 1, pal::ink);  // snout
+    s.set(int(cx) - 3, int(cy) + 3, pal::redDark), s.set(int(cx) + 2, int(cy) + 3, pal::redDark);
     s.outline(pal::ink);
     c.draw(s, 0, 0);
 }
 
-void ghost(Canvas& c, int f, bool right) {  // 10 frames per facing
-    float ph = f * 2 * kPi / 10;
-    float bob = std::sin(ph) * 2;
-    Canvas s(44, 44);
-    Color body = rgb(226, 236, 250), bodyD = rgb(170, 186, 222);
-    float cx = 22, top = 6 + bob;
-    s.circle(cx, top + 12, 12, body);
-    s.rect(int(cx - 12), int(top + 12), 24, 16, body);
-    for (int x = int(cx - 12); x <= int(cx + 12); x++) {  // wavy hem
-        float h = 3 * std::sin((x - cx) * 0.6f + ph * 2);
-        for (int y = int(top + 27); y < int(top + 31 + h); y++) s.set(x, y, body);
+// Drawn looking left (the right strip is the mirror image); 10 frames per facing: it bobs, the
+// hem ripples, the arms wave and the mouth opens and closes.
+void ghost(Canvas& c, int f, bool right) {
+    const float ph = f * 2 * kPi / 10;
+    const int bob = int(std::round(std::sin(ph) * 1.5f));
+    const Color body = rgb(232, 240, 252), bodyD = rgb(178, 192, 226);
+    const float cx = 16;
+    const int top = 4 + bob;
+    Canvas s(32, 32);
+    s.circle(cx, top + 9, 9, body);
+    s.rect(int(cx) - 9, top + 9, 18, 11, body);
+    for (int x = int(cx) - 9; x < int(cx) + 9; x++) {  // the hem, a wave that runs along it
+        int h = int(std::round(1.6f * std::sin((x - cx) * 0.9f + ph * 2)));
+        for (int y = top + 20; y < top + 22 + h; y++) s.set(x, y, body);
     }
-    s.ellipse(cx - 12, top + 18 + std::sin(ph + 1) * 2, 4, 2.5f, body);  // arms
-    s.ellipse(cx + 12, top + 18 + std::sin(ph + 2) * 2, 4, 2.5f, body);
-    for (int y = int(top + 20); y < int(top + 34); y++)
-        for (int x = int(cx - 12); x <= int(cx + 12); x++)
-            if (s.solid(x, y) && x > cx + 4) s.set(x, y, bodyD);
-    float look = -2;
-    s.ellipse(cx - 5 + look, top + 11, 2.5f, 3.5f, pal::ink);
-    s.ellipse(cx + 4 + look, top + 11, 2.5f, 3.5f, pal::ink);
-    s.set(int(cx - 5 + look), int(top + 10), pal::white), s.set(int(cx + 4 + look), int(top + 10), pal::white);
-    s.ellipse(cx + look, top + 18, 2.5f, 1.5f + std::fabs(std::sin(ph)), pal::ink);
-    s.outline(rgb(64, 72, 120));
+    s.ellipse(cx - 9.5f, top + 13 + std::round(std::sin(ph + 1)), 3, 2, body);  // arms
+    s.ellipse(cx + 9.5f, top + 13 + std::round(std::sin(ph + 2)), 3, 2, body);
+    for (int y = 0; y < 32; y++)  // the side away from the light, top left
+        for (int x = 0; x < 32; x++)
+            if (s.solid(x, y) && std::hypot(x - (cx - 5), y - (top + 3.f)) > 16) s.set(x, y, bodyD);
+    autoshade(s, 0.3f, 0.8f);
+    const int look = -1;
+    s.rect(int(cx) - 5 + look, top + 6, 2, 4, pal::ink), s.rect(int(cx) + 2 + look, top + 6, 2, 4, pal::ink);
+    s.set(int(cx) - 5 + look, top + 6, pal::white), s.set(int(cx) + 2 + look, top + 6, pal::white);
+    const int open = int(std::round(std::fabs(std::sin(ph)) * 2));
+    s.rect(int(cx) - 2 + look, top + 12, 3, 1 + open, pal::ink);
+    s.outline(rgb(44, 48, 88));
     c.draw(right ? s.flippedH() : s, 0, 0);
 }
 
-void slime(Canvas& c, int f, bool right) {  // 10 frames per facing
-    float ph = f * 2 * kPi / 10;
-    float sq = std::sin(ph);
-    float w = 16 + sq * 2.5f, h = 12 - sq * 2.5f;
-    Canvas s(44, 44);
-    float cx = 22, base = 38;
-    s.ellipse(cx, base - h, w, h, pal::green);
-    s.rect(int(cx - w), int(base - h), int(2 * w) + 1, int(h), pal::none);
-    s.ellipse(cx, base - h, w, h, pal::green);
-    s.rect(0, int(base), 44, 6, pal::none);
-    s.ellipse(cx, base - 2, w + 1, 2.5f, pal::greenDark);
-    s.rect(0, int(base), 44, 6, pal::none);
-    float shine = std::cos(ph) * 2;  // the shine drifts, so no two frames are alike
-    s.ellipse(cx - w * 0.4f + shine, base - h * 1.5f, 3, 2, pal::greenLight);
-    s.set(int(cx - w * 0.4f + shine) - 1, int(base - h * 1.5f) - 1, pal::white);
-    eyes(s, cx - 4, base - h - 1, 4, -1, 2.5f);
-    s.hline(int(cx) - 7, int(cx) - 2, int(base - h + 5), pal::greenDark);
-    s.circle(cx + 9, base - 4, 1.5f, pal::greenLight);
+// Drawn looking left (the right strip is the mirror image); 10 frames per facing of a squash and
+// stretch, the shine sliding over the top.
+void slime(Canvas& c, int f, bool right) {
+    const float ph = f * 2 * kPi / 10;
+    const float sq = std::sin(ph);
+    const float w = 11 + sq * 1.5f, h = 14 - sq * 3;
+    const float cx = 16;
+    const int base = 28;
+    Canvas s(32, 32);
+    s.ellipse(cx, base, w, h, pal::green);
+    s.ellipse(cx, base - 1, w + 1, 2.5f, pal::greenDark);  // the foot it oozes on
+    s.ellipse(cx, base - 2, w - 1, 1.5f, pal::green);
+    s.rect(0, base, 32, 32 - base, pal::none);
+    autoshade(s, 0.3f, 0.75f);
+    const float shine = std::round(std::cos(ph) * 2);
+    const int sx = int(cx - w * 0.45f + shine), sy = int(base - h * 0.75f);
+    s.rect(sx, sy, 3, 2, pal::greenLight), s.set(sx, sy, pal::white);
+    const int ey = base - int(h * 0.55f);
+    smallEyes(s, int(cx) - 5, ey, 5, -1);
+    s.hline(int(cx) - 5, int(cx) - 1, ey + 5, pal::greenDark);
+    s.set(int(cx + w * 0.5f), base - 3, pal::greenLight);
     s.outline(pal::ink);
     c.draw(right ? s.flippedH() : s, 0, 0);
 }

@@ -25,6 +25,20 @@ void drawWide(Canvas& c, const std::vector<std::string>& rows, const std::map<ch
     for (int k = 0; k < c.h; k++) c.set(0, k, pal::none), c.set(c.w - 1, k, pal::none);
 }
 
+// A drawing laid out pixel for pixel over the whole picture, clear border and outline included:
+// for the icons too small to leave their outline to `outline`.
+void drawExact(Canvas& c, const std::vector<std::string>& rows, const std::map<char, Color>& colours) {
+    c.grid(rows, colours, (c.w - int(rows[0].size())) / 2, (c.h - int(rows.size())) / 2);
+}
+
+// The light greys of a tinted picture, '0' darkest to '4' white, its soft outline 'k', and any
+// untinted extras.
+std::map<char, Color> tintGreys(std::map<char, Color> extra = {}) {
+    extra.emplace('k', pal::inkSoft);
+    for (int v = 0; v <= 4; v++) extra.emplace(char('0' + v), ng(v));
+    return extra;
+}
+
 void santaHat(Canvas& c) {
     c.poly({{3, 13}, {15, 13}, {12, 5}, {8, 2}, {4, 4}}, pal::red);
     c.poly({{4, 4}, {8, 2}, {3, 7}}, pal::red);
@@ -258,17 +272,24 @@ void bell(Canvas& c) {
     finish(c, false);
 }
 
-// A moldy sock, side on: the leg with a red stripe under its cuff, the foot turned out to the toe,
-// a green blotch of mould on it, and stink rising off it.
+// A moldy sock, side on: a striped cuff, the leg, the foot turned out to a red toe with a red heel
+// behind, green mould on it and two wavy lines of stink rising off it.
 void socks(Canvas& c) {
-    drawWide(c,
-             {".bbbb.....", ".rrrr.....", ".bbbb.....", ".bbgb.....", ".bggb.....", ".bbbbb....",
-              ".bbbbbbbb.", ".dbbbGgbb.", "..dddddd..", ".........."},
-             {{'b', pal::bone}, {'d', darker(pal::bone, 0.8f)}, {'r', pal::red}, {'g', pal::green},
-              {'G', pal::moss}},
-             pal::ink);
-    for (auto [x, y] : {std::pair{8, 1}, {7, 2}, {8, 3}, {7, 4}, {10, 2}, {9, 3}, {10, 4}})
-        c.set(x, y, pal::greenLight);
+    drawExact(c,
+              {"............",
+               ".kkkkk.s..s.",
+               ".kwwwks..s..",
+               ".krrrks..s..",
+               ".kbbbk.s..s.",
+               ".kbgbk......",
+               ".kbbbbkk....",
+               ".kbbbbbbkk..",
+               ".kbbbbgbbrk.",
+               ".krrGbbbbrk.",
+               "..kkkkkkkk..",
+               "............"},
+              {{'k', pal::ink}, {'w', pal::white}, {'r', pal::red}, {'b', pal::bone}, {'g', pal::green},
+               {'G', pal::moss}, {'s', pal::greenLight}});
 }
 
 void cherry(Canvas& c) {
@@ -427,12 +448,6 @@ const Icon* icon12(int etcIndex) {
          {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
           {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
           false}},
-        {11,  // a folded wallet: a coin peeping out of the top, the flap across it held by a stud on its tab
-         {{"..232...", ".23321..", "4444444.", "4333332.", "43111111", "43111141", "4333332.", "2222222."}, {}, true}},
-        {33,  // a sword, and arrows pointing out both ways: how far it reaches
-         {{"...Ss...", "...Ss...", ".c.Ss.c.", "cc.Ss.cc", ".c.Ss.c.", "..gggg..", "...bb...", "...gg..."},
-          {{'S', pal::steelLight}, {'s', pal::steel}, {'c', pal::cyan}, {'g', pal::gold}, {'b', pal::brown}},
-          false}},
         {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
          {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
@@ -444,10 +459,6 @@ const Icon* icon12(int etcIndex) {
         {30,  // an eye struck out
          {{"......R.", "..wwwR..", ".wwbRww.", "wwbRbbww", "wwRbbbww", ".Rwbbww.", "R.www...", "........"},
           {{'w', pal::white}, {'b', pal::blue}, {'R', pal::red}},
-          false}},
-        {32,  // a portal: a violet ring round a bright core
-         {{"..pppp..", ".pPccPp.", "pPc..cPp", "pc.ww.cp", "pc.ww.cp", "pPc..cPp", ".pPccPp.", "..pppp.."},
-          {{'p', pal::purple}, {'P', pal::purpleDark}, {'c', pal::cyan}, {'w', pal::white}},
           false}},
         {37,  // a gold ring set with a red heart
          {{"..r.r...", ".rrrrr..", ".gRrRg..", "g.rRr.g.", "g..R..g.", "g.....g.", ".g...g..", "..ggg..."},
@@ -470,13 +481,81 @@ const Icon* icon12(int etcIndex) {
     return it == icons.end() ? nullptr : &it->second;
 }
 
-// A throwing axe: a long haft from corner to corner, and through it the head, a stub of a poll on
-// one side and a flaring blade on the other, its bright cutting edge curved away from the haft.
+// A throwing axe: a short haft running up to the right, and on its top a wide crescent blade facing
+// left, its horns reaching past the eye above and below and its cutting edge the brightest part.
 void throwingAxe(Canvas& c) {  // tinted sky blue
-    drawWide(c,
-             {".4.......1", "433.....1.", "4333...1..", "43322212..", "4332212...", "433.1.....",
-              "43.1......", ".41.......", ".1........", "0........."},
-             {{'0', ng(0)}, {'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
+    drawExact(c,
+              {"............",
+               ".kkk........",
+               ".k44kk......",
+               ".k4433kk.kk.",
+               ".k433332khk.",
+               ".k4332221Hk.",
+               ".k43322hHkk.",
+               ".k4332khHk..",
+               ".k443khHk...",
+               ".kkkkhHk....",
+               "....khHk....",
+               "....kkk....."},
+              tintGreys({{'h', pal::brownLight}, {'H', pal::brown}}));
+}
+
+// Teleport: a figure on a glowing pad, its head and shoulders already breaking up into sparks that
+// rise out of the beam.
+void teleport(Canvas& c) {
+    drawExact(c,
+              {"............",
+               "..c..C...c..",
+               "....C..C....",
+               "...C.ss..C..",
+               ".c..Css.C...",
+               "...C.bb.C...",
+               "..c.kbbk..c.",
+               "...kbbbbk...",
+               "...kbbbbk...",
+               ".kkkbkkbkkk.",
+               ".kpCCCCCCpk.",
+               "..kkkkkkkk.."},
+              {{'k', pal::ink}, {'c', pal::cyan}, {'C', rgb(200, 245, 255)}, {'s', pal::skin}, {'b', pal::blue},
+               {'p', pal::purple}});
+}
+
+// Attack range: a sword lying flat under a double-headed arrow as long as it: how far it reaches.
+void attackRange(Canvas& c) {
+    drawExact(c,
+              {"............",
+               "...y....y...",
+               "..y......y..",
+               ".yyyyyyyyyy.",
+               "..y......y..",
+               "...y....y...",
+               "............",
+               "..kgkkkkkk..",
+               ".kbgSSSSSSk.",
+               ".kbgssssskk.",
+               "..kgkkkkk...",
+               "............"},
+              {{'k', pal::ink}, {'y', pal::yellow}, {'g', pal::gold}, {'b', pal::brown}, {'S', pal::steelLight},
+               {'s', pal::steel}});
+}
+
+// A wallet: a leather billfold with stitching along its front, a strap over its side held by a
+// stud, and a banknote sticking out of the top.
+void wallet(Canvas& c) {  // tinted leather brown
+    drawExact(c,
+              {"............",
+               "..kkkkkk....",
+               "..kggGgkk...",
+               ".kkgggGgkkk.",
+               ".k44444444k.",
+               ".k31313kkkk.",
+               ".k3333k444k.",
+               ".k3333k4K1k.",
+               ".k3131kkkkk.",
+               ".k22222222k.",
+               ".kkkkkkkkkk.",
+               "............"},
+              tintGreys({{'g', rgb(200, 236, 180)}, {'G', rgb(120, 170, 110)}, {'K', pal::ink}}));
 }
 
 // The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
@@ -488,15 +567,23 @@ void fireTrail(Canvas& c) {
              {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
 }
 
-// A bouncing ball: the ball high in the air, and under it its path, a small hop and a bigger one
-// off the floor, each higher than the last.
+// A bouncing ball: the ball in the air on the right, and behind it the dotted way it came, down to
+// the floor and straight back up.
 void bounce(Canvas& c) {  // tinted yellow
-    drawWide(c,
-             {".......34.", "......3443", "......4332", ".......22.", "..........", "..........",
-              "..........", "..........", "..........", "1111111111"},
-             {{'1', ng(1)}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
-    for (auto [x, y] : {std::pair{0, 8}, {1, 7}, {2, 7}, {3, 8}, {4, 7}, {4, 6}, {5, 5}, {6, 5}, {7, 6}, {7, 7}, {8, 8}, {9, 7}, {9, 6}})
-        c.set(1 + x, 1 + y, ng(4));
+    drawExact(c,
+              {"............",
+               "......kkk...",
+               ".....k443k..",
+               ".3..k44332k.",
+               ".3..k43321k.",
+               "..3..k321k..",
+               "..3...kkk...",
+               "...3..3.....",
+               "...3.3......",
+               "....3.......",
+               ".1111111111.",
+               "............"},
+              tintGreys());
 }
 
 // The orbital: a blue core with its round orbit drawn about it and two small moons riding the orbit
@@ -526,12 +613,23 @@ void anchor(Canvas& c) {  // light, tinted cyan over anchored enemies
            {{'k', pal::inkSoft}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 1);
 }
 
-// The peace sign: a thin white rim, the upright from top to bottom and its two legs running from
-// the middle down to the rim, all on a dark disc so the lines stand out.
+// The peace sign in thin white strokes on a black disc: the ring, the upright from top to bottom
+// and the two legs running from the middle down to the ring.
 void peace(Canvas& c) {
-    c.grid({"..WWWWW..", ".WddWddW.", "WdddWdddW", "WdddWdddW", "WdddWdddW", "WddWWWddW", "WdWdWdWdW",
-            ".WddWddW.", "..WWWWW.."},
-           {{'W', pal::white}, {'d', pal::blueDark}}, 1, 1);
+    drawExact(c,
+              {"............",
+               "............",
+               "....WWWWW...",
+               "...WkkWkkW..",
+               "..WkkkWkkkW.",
+               "..WkkkWkkkW.",
+               "..WkkkWkkkW.",
+               "..WkkWWWkkW.",
+               "..WkWkWkWkW.",
+               "...WWkWkWW..",
+               "....WWWWW...",
+               "............"},
+              {{'k', pal::ink}, {'W', pal::white}});
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
@@ -982,6 +1080,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 8: apple(c); return true;
         case 9: mrPlantyIcon(c); return true;
         case 10: mediKit(c); return true;
+        case 11: wallet(c); return true;
         case 12: recharge(c); return true;
         case 13: lantern(c); return true;
         case 15: snowflake(c, 0); return true;
@@ -996,6 +1095,8 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 26: gasTrap(c); return true;
         case 29: fireTrail(c); return true;
         case 31: coffee(c); return true;
+        case 32: teleport(c); return true;
+        case 33: attackRange(c); return true;
         case 34: attackDamage(c); return true;
         case 35: orbital(c); return true;
         case 36: chainLightning(c); return true;
