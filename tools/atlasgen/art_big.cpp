@@ -1,4 +1,5 @@
-// Large pictures: statues, marks, clouds, patterns, the night light, the shop and the three cards.
+// Large pictures: statues, marks, clouds, patterns, the night light, the shop and the three cards;
+// and the shots, orbitals and bursts drawn at the set's pixel.
 #include <cmath>
 #include <map>
 
@@ -311,6 +312,105 @@ void shop(Canvas& c) {
     c.outline(pal::ink);
 }
 
+// ---- Shots, orbitals and bursts, drawn at the set's pixel ------------------------------------------
+
+// The fireball (tinted orange), 12 pixels flying right: a hot round head and a tapering tail whose
+// tip flickers up and down.
+void fireballFrame(Canvas& c, int f) {
+    const float tipY[3] = {4, 6, 8};
+    c.poly({{8, 2.5f}, {8, 9.5f}, {1.5f, tipY[f]}}, ng(2));
+    c.line(7, 6, 3, (tipY[f] + 6) / 2, ng(3));
+    c.circle(7.5f, 6, 2.7f, ng(3));
+    c.circle(8, 5.5f, 1.3f, ng(4));
+    c.outline(pal::inkSoft);
+}
+
+// A glowing orb `n` frames round: a shaded ball in colour `a` with a lighter heart `b`, a halo that
+// swells and shrinks, and a glint that runs round its rim.
+void orbFrame(Canvas& c, int f, int n, Color a, Color b) {
+    const float ph = f * 2 * kPi / n, m = c.w / 2.f, r = c.w / 2.f - 2.5f;
+    c.circle(m, m, r + 0.6f * std::sin(ph), withA(a, 110));
+    Canvas ball(c.w, c.h);
+    ball.circle(m, m, r * 0.75f, a);
+    ball.circle(m - r * 0.12f, m - r * 0.12f, r * 0.42f, b);
+    autoshade(ball, 0.35f, 0.7f);
+    c.draw(ball, 0, 0);
+    const float g = r * 0.55f;
+    c.set(int(m + std::cos(ph) * g), int(m + std::sin(ph) * g), pal::white);
+    c.set(int(m - r * 0.3f), int(m - r * 0.3f), pal::white);
+    c.outline(withA(pal::ink, 200));
+}
+
+// The first boss's fire orb, 24 pixels: a burning ball with four tongues of flame that turn.
+void fireOrbFrame(Canvas& c, int f) {
+    const float m = c.w / 2.f;
+    Canvas fire(c.w, c.h);
+    for (int k = 0; k < 4; k++) {
+        const float a = (k * 90 + f * 22.5f) * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+        fire.poly({{m + ca * 5 - sa * 3, m + sa * 5 + ca * 3}, {m + ca * 10.5f, m + sa * 10.5f},
+                   {m + ca * 5 + sa * 3, m + sa * 5 - ca * 3}},
+                  pal::red);
+    }
+    fire.circle(m, m, 6.5f, pal::orange);
+    fire.circle(m - 1, m - 1, 3.8f, pal::yellow);
+    fire.circle(m - 1.5f, m - 1.5f, 1.6f, pal::white);
+    autoshade(fire, 0.25f, 0.75f);
+    fire.outline(pal::ink);
+    c.draw(fire, 0, 0);
+}
+
+// The second boss's violet orb, 24 pixels: a ball in a ring that tilts round as it flies.
+void ringOrbFrame(Canvas& c, int f) {
+    const float m = c.w / 2.f, a = f * kPi / 4;
+    Canvas orb(c.w, c.h);
+    for (float t = 0; t < 2 * kPi; t += 0.05f) {  // the back half of the ring
+        const float x = m + std::cos(t) * 10, y = m + std::sin(t) * 3.5f;
+        const float rx = m + (x - m) * std::cos(a) - (y - m) * std::sin(a), ry = m + (x - m) * std::sin(a) + (y - m) * std::cos(a);
+        if (std::sin(t) < 0) orb.set(int(rx), int(ry), pal::pink);
+    }
+    Canvas ball(c.w, c.h);
+    ball.circle(m, m, 6.5f, pal::purple);
+    ball.circle(m - 1.5f, m - 1.5f, 3.f, rgb(190, 130, 250));
+    autoshade(ball, 0.35f, 0.7f);
+    ball.set(int(m - 3), int(m - 3), pal::white);
+    orb.draw(ball, 0, 0);
+    for (float t = 0; t < 2 * kPi; t += 0.05f) {  // the front half
+        const float x = m + std::cos(t) * 10, y = m + std::sin(t) * 3.5f;
+        const float rx = m + (x - m) * std::cos(a) - (y - m) * std::sin(a), ry = m + (x - m) * std::sin(a) + (y - m) * std::cos(a);
+        if (std::sin(t) >= 0) orb.set(int(rx), int(ry), pal::pink);
+    }
+    orb.outline(pal::ink);
+    c.draw(orb, 0, 0);
+}
+
+// The air-strike bomb bursting, 64 pixels: a flash, a fireball, its widest, then smoke.
+void explosionFrame(Canvas& c, int f) {
+    Rng r(77 + f);
+    const float m = c.w / 2.f, rad[4] = {11, 20, 26, 22};
+    const float R = rad[f];
+    Canvas b(c.w, c.h);
+    if (f == 3) {
+        for (int k = 0; k < 9; k++) b.circle(m + r.f(-14, 14), m + r.f(-14, 14), r.f(6, 10), k < 6 ? pal::dark : pal::shade);
+        for (int k = 0; k < 4; k++) b.circle(m + r.f(-8, 8), m + r.f(-8, 8), r.f(2, 4), pal::orange);
+    } else {
+        for (int k = 0; k < 11; k++) {  // a ragged red rim of puffs
+            const float a = k * 2 * kPi / 11 + r.f(0, 0.4f);
+            b.circle(m + std::cos(a) * R * 0.6f, m + std::sin(a) * R * 0.6f, R * 0.42f, f == 2 ? pal::redDark : pal::red);
+        }
+        b.circle(m, m, R * 0.72f, pal::orange);
+        b.circle(m - R * 0.08f, m - R * 0.08f, R * 0.45f, pal::yellow);
+        b.circle(m - R * 0.12f, m - R * 0.12f, R * 0.2f + (f == 0 ? 2 : 0), pal::white);
+        if (f == 0)
+            for (int k = 0; k < 8; k++) {  // the flash's rays
+                const float a = k * kPi / 4;
+                b.line(m + std::cos(a) * 13, m + std::sin(a) * 13, m + std::cos(a) * 24, m + std::sin(a) * 24, pal::yellow, 2);
+            }
+    }
+    autoshade(b, 0.25f, 0.75f);
+    b.outline(pal::ink);
+    c.draw(b, 0, 0);
+}
+
 // ---- Cards -----------------------------------------------------------------------------------------
 
 // The title's own bold letters, 8 by 10 with strokes two wide.
@@ -538,6 +638,11 @@ bool drawBig(const std::string& g, int i, Canvas& c) {
         }
     }
     if (g == "posiongas") return cloud(c, 600 + i, 12), true;
+    if (g == "fireballPlayer") return fireballFrame(c, i), true;
+    if (g == "orbitalanim") return orbFrame(c, i, 6, pal::blue, pal::cyan), true;
+    if (g == "boss1anim") return fireOrbFrame(c, i), true;
+    if (g == "boss2anim") return ringOrbFrame(c, i), true;
+    if (g == "airstrikeanim") return explosionFrame(c, i), true;
     if (g == "splats") return splat(c, i), true;
     if (g == "patterns") return pattern(c, i), true;
     if (g == "statues") return statue(c, i), true;

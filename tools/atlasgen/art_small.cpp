@@ -923,17 +923,6 @@ void flameFrame(Canvas& c, int f, int n, float scale) {  // tinted orange: fire,
     c.outline(pal::inkSoft);
 }
 
-void fireballFrame(Canvas& c, int f) {  // tinted orange; flies to the right
-    float ph = f * 2 * kPi / 3;
-    for (int k = 0; k < 5; k++) {
-        float x = 9 - k * 1.8f, y = 8 + std::sin(ph + k * 1.3f) * (k * 0.45f);
-        c.circle(x, y, 4.8f - k * 0.8f, ng(2 + (k < 2)));
-    }
-    c.circle(10.5f, 8, 4.4f, ng(3));
-    c.circle(11, 7.5f, 2.4f, ng(4));
-    c.outline(pal::inkSoft);
-}
-
 // Seeds and bubbles are 8 pixels: the companions shoot them 16 units wide.
 void roundShot(Canvas& c, int f, int n) {  // tinted green or cyan: seeds and bubbles
     (void)n;
@@ -954,17 +943,6 @@ void sporeFrame(Canvas& c, int f) {  // tinted cyan or red
     c.outline(pal::inkSoft);
 }
 
-void orbFrame(Canvas& c, int f, int n, Color a, Color b) {
-    float ph = f * 2 * kPi / n;
-    c.circle(8, 8, 5.6f + 0.6f * std::sin(ph), withA(a, 120));
-    c.circle(8, 8, 4.2f, a);
-    c.circle(8, 8, 2.6f, b);
-    c.set(int(8 + std::cos(ph) * 3.5f), int(8 + std::sin(ph) * 3.5f), pal::white);
-    c.set(int(8 - std::cos(ph) * 3.5f), int(8 - std::sin(ph) * 3.5f), lighter(a, 0.6f));
-    c.set(7, 7, pal::white);
-    c.outline(withA(pal::ink, 200));
-}
-
 void waveFrame(Canvas& c, int f) {  // tinted sky blue; tiles side by side along the water line
     float ph = f * 2 * kPi / 3;
     for (int x = 0; x < 16; x++) {
@@ -983,30 +961,6 @@ void fishFrame(Canvas& c, int f, bool right) {  // tinted sky blue
     c.hline(4, 8, 9, ng(4));
     c.outline(pal::inkSoft);
     if (right) c = c.flippedH();
-}
-
-void explosionFrame(Canvas& c, int f) {  // the air-strike bomb bursting
-    Rng r(77 + f);
-    const float rad[4] = {8, 13, 15, 12};
-    float R = rad[f];
-    if (f == 3) {
-        for (int k = 0; k < 7; k++) c.circle(16 + r.f(-7, 7), 16 + r.f(-7, 7), r.f(3, 6), pal::dark);
-        for (int k = 0; k < 5; k++) c.circle(16 + r.f(-6, 6), 16 + r.f(-6, 6), r.f(2, 4), pal::orange);
-        return;
-    }
-    for (int k = 0; k < 10; k++) {
-        float a = k * 2 * kPi / 10 + r.f(0, 0.5f);
-        c.circle(16 + std::cos(a) * R * 0.55f, 16 + std::sin(a) * R * 0.55f, R * 0.45f, pal::red);
-    }
-    c.circle(16, 16, R * 0.75f, pal::orange);
-    c.circle(16, 16, R * 0.45f, pal::yellow);
-    c.circle(16, 16, R * 0.2f + (f == 0 ? 2 : 0), pal::white);
-    if (f == 0)
-        for (int k = 0; k < 8; k++) {
-            float a = k * kPi / 4;
-            c.line(16 + std::cos(a) * 9, 16 + std::sin(a) * 9, 16 + std::cos(a) * 14, 16 + std::sin(a) * 14,
-                   pal::yellow);
-        }
 }
 
 void coinFrame(Canvas& c, int f) {  // the HUD coin turning
@@ -1131,16 +1085,11 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
     if (g == "spring") return springFrame(c, i), true;
     if (g == "burn") return flameFrame(c, i, 3, 1.1f), true;
     if (g == "firetrailanim") return flameFrame(c, i, 4, 1.1f), true;
-    if (g == "fireballPlayer") return fireballFrame(c, i), true;
     if (g == "plantBull") return roundShot(c, i, 4), true;
     if (g == "mushBull") return sporeFrame(c, i), true;
-    if (g == "boss1anim") return orbFrame(c, i, 4, pal::orange, pal::yellow), true;
-    if (g == "boss2anim") return orbFrame(c, i, 4, pal::purple, pal::pink), true;
-    if (g == "orbitalanim") return orbFrame(c, i, 6, pal::blue, pal::cyan), true;
     if (g == "floodanim") return waveFrame(c, i), true;
     if (g == "fishR") return fishFrame(c, i, true), true;
     if (g == "fishL") return fishFrame(c, i, false), true;
-    if (g == "airstrikeanim") return explosionFrame(c, i), true;
     if (g == "white") return c.fill(pal::white), true;
     (void)inner;
     return false;
