@@ -613,23 +613,24 @@ void anchor(Canvas& c) {  // light, tinted cyan over anchored enemies
            {{'k', pal::inkSoft}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 1);
 }
 
-// The peace sign in thin white strokes on a black disc: the ring, the upright from top to bottom
-// and the two legs running from the middle down to the ring.
+// Peace: a white dove in flight, seen from the side, its wing raised, flying left with a green
+// olive sprig hanging from its beak.
 void peace(Canvas& c) {
     drawExact(c,
               {"............",
+               "........kkk.",
+               ".......kWWk.",
+               "..kkk.kWWLk.",
+               ".kWkWkkWLk..",
+               ".oWWWWWWLkk.",
+               ".gkWWWWWWWk.",
+               ".g.kLLWWLLk.",
+               "..G.kkkkLk..",
+               "........k...",
                "............",
-               "....WWWWW...",
-               "...WkkWkkW..",
-               "..WkkkWkkkW.",
-               "..WkkkWkkkW.",
-               "..WkkkWkkkW.",
-               "..WkkWWWkkW.",
-               "..WkWkWkWkW.",
-               "...WWkWkWW..",
-               "....WWWWW...",
                "............"},
-              {{'k', pal::ink}, {'W', pal::white}});
+              {{'k', pal::ink}, {'W', pal::white}, {'L', pal::mid}, {'o', pal::orange}, {'g', pal::green},
+               {'G', pal::greenDark}});
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
