@@ -444,10 +444,6 @@ const Icon* icon12(int etcIndex) {
          {{"..1111..", "...44...", "..4443..", ".444443.", "42222221", "42222221", ".222211.", "..1111.."}, {}, true}},
         {2,  // a heart
          {{"........", ".44..33.", "44433333", "44333333", "43333332", ".333332.", "..3332..", "...32..."}, {}, true}},
-        {7,  // a key: the bow on the left, the bit hanging from the shaft
-         {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
-          {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
-          false}},
         {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
          {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
@@ -631,6 +627,25 @@ void peace(Canvas& c) {
                "............"},
               {{'k', pal::ink}, {'W', pal::white}, {'L', pal::mid}, {'o', pal::orange}, {'g', pal::green},
                {'G', pal::greenDark}});
+}
+
+// A key laid corner to corner: a round bow with a hole through it at the top left, a straight
+// shaft running down to the right, and two teeth hanging off the shaft.
+void key(Canvas& c) {
+    drawExact(c,
+              {"............",
+               "..kkkk......",
+               ".kyyyyk.....",
+               ".ky..gk.....",
+               ".ky..gkk....",
+               ".kyggggyk...",
+               "..kkkGgyyk..",
+               "...kGGGgyyk.",
+               "...kGkGkgyk.",
+               "...kGkGkkgk.",
+               "....k.k..k..",
+               "............"},
+              {{'k', pal::ink}, {'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}});
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
@@ -1078,6 +1093,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 4: santaHat(c); return true;
         case 5: bounce(c); return true;
         case 6: vine(c); return true;
+        case 7: key(c); return true;
         case 8: apple(c); return true;
         case 9: mrPlantyIcon(c); return true;
         case 10: mediKit(c); return true;
