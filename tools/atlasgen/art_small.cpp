@@ -243,16 +243,23 @@ void attackDamage(Canvas& c) {
     finish(c, false, false);
 }
 
-void bolt(Canvas& c, float ox, float oy, float s, Color col) {
-    c.poly({{ox + 9 * s, oy}, {ox + 3 * s, oy + 8 * s}, {ox + 7 * s, oy + 8 * s}, {ox + 5 * s, oy + 15 * s},
-            {ox + 12 * s, oy + 6 * s}, {ox + 8 * s, oy + 6 * s}, {ox + 11 * s, oy}},
-           col);
-}
-
+// Chain lightning: a thin zigzag bolt striking down to the left, and where it kinks a second,
+// fainter arc jumps off it to the right, as the lightning leaps on to the next target.
 void chainLightning(Canvas& c) {
-    bolt(c, 1, 0.5f, 1, pal::yellow);
-    c.set(9, 2, pal::white), c.set(8, 4, pal::white), c.set(6, 7, pal::white);
-    finish(c, false);
+    drawExact(c,
+              {"............",
+               "........kk..",
+               ".......kWyk.",
+               "......kWyk..",
+               ".....kWyk...",
+               "....kWyyyk..",
+               ".....kWykgk.",
+               "....kWykkgk.",
+               "...kWykkgk..",
+               "..kWyk.kgk..",
+               "...kk...k...",
+               "............"},
+              {{'k', pal::ink}, {'W', pal::white}, {'y', pal::yellow}, {'g', pal::gold}});
 }
 
 // An umbrella: a domed canopy whose hem dips to a point at each rib, over a straight shaft that
@@ -1068,7 +1075,7 @@ Canvas designCanvas(const std::string& group, int index, int w, int h) {
     // The drawings made for another size than their region's, and the size each was made for.
     static const std::map<int, int> etcDesign = {
         {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {31, 17},
-        {34, 16}, {36, 16}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {34, 16}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
         {50, 14}};
     if (group == "etc") {
         auto it = etcDesign.find(index);
