@@ -35,7 +35,7 @@ inline constexpr Rectangle etcRegions[59] = {
     {215, 38, 12, 12},     // 11 wallet
     {235, 38, 12, 12},     // 12 recharge
     {898, 0, 32, 32},      // 13 spare (a lantern), clear of the shop
-    {993, 156, 104, 104},  // 14 shop building
+    {840, 2048, 64, 64},   // 14 shop building
     {1132, 228, 17, 17},   // 15 snowflake
     {1157, 229, 15, 15},   // 16 snowflake
     {1182, 228, 15, 15},   // 17 snowflake
@@ -264,8 +264,7 @@ inline constexpr ShownAt shownAt[] = {
     {"etc", 1, 5, 24, 24, "items lying in a room, the inventory column, the HUD hearts", nullptr},
     {"etc", 6, 6, 32, 32, "the escape vine's segments", nullptr},
     {"etc", 7, 12, 24, 24, "items lying in a room and in the inventory column", nullptr},
-    {"etc", 14, 14, 128, 128, "the shop building",
-     "a 104-pixel drawing; redrawing the shop at 64 pixels is left for later"},
+    {"etc", 14, 14, 128, 128, "the shop building", nullptr},
     {"etc", 15, 17, 16, 48, "snowflakes", nullptr},
     {"etc", 18, 18, 32, 32, "turrets", nullptr},
     {"etc", 19, 19, 16, 16, "the turret's shot", nullptr},

@@ -271,33 +271,44 @@ void statue(Canvas& c, int v) {
     c.outline(pal::ink);
 }
 
-// ---- The shop building ------------------------------------------------------------------------
+// ---- The shop building: a 64-pixel picture, shown 128 units wide -------------------------------
 void shop(Canvas& c) {
-    Color wall = rgb(206, 170, 118), wallD = rgb(160, 122, 80), wood = pal::brown, woodD = pal::brownDark;
-    c.rect(10, 40, 84, 60, wall);  // walls
-    for (int y = 46; y < 100; y += 7) c.hline(11, 92, y, wallD);
-    c.poly({{2, 44}, {52, 6}, {102, 44}}, pal::redDark);  // roof
-    for (int k = 0; k < 6; k++) c.line(6 + k * 8.f, 41.f - k * 5.5f, 98 - k * 8.f, 41.f - k * 5.5f, pal::red);
-    c.rect(44, 8, 6, 10, pal::dark);  // chimney
-    c.rect(26, 30, 52, 14, wood);  // sign board
-    c.frame(26, 30, 52, 14, woodD);
-    drawText(c, "SHOP", 40, 34, pal::yellow);
-    c.rect(14, 56, 76, 8, pal::none);  // awning stripes
-    for (int x = 8; x < 96; x++) {
-        int stripe = ((x - 8) / 8) % 2;
-        for (int y = 50; y < 60; y++) c.set(x, y, stripe ? pal::white : pal::green);
-        if (((x - 8) % 8) < 8) c.set(x, 60 + ((x - 8) % 8 < 4 ? 1 : 0), stripe ? pal::white : pal::green);
+    const Color wall = rgb(214, 178, 124), wallD = rgb(168, 128, 84), wood = pal::brown, woodD = pal::brownDark;
+    Canvas house(c.w, c.h);
+    house.rect(7, 26, 50, 33, wall);  // plank walls
+    for (int y = 29; y < 58; y += 4) house.hline(8, 55, y, wallD);
+    house.rect(41, 3, 6, 12, pal::dark);  // chimney with a lighter cap
+    house.rect(40, 3, 8, 2, pal::mid);
+    house.poly({{2, 27}, {32, 5}, {62, 27}}, pal::red);  // roof, shingled in darker rows
+    for (int k = 0; k < 5; k++) house.hline(int(8 + k * 6.5f) - 5, int(56 - k * 6.5f) + 5, 25 - k * 4, pal::redDark);
+    house.rect(2, 26, 60, 2, pal::redDark);  // the eave
+    house.rect(4, 56, 56, 3, pal::shade);  // a stone step along the front
+    autoshade(house);
+    c.draw(house, 0, 0);
+    // The sign board under the roof's peak.
+    c.rect(17, 14, 30, 11, wood);
+    c.frame(17, 14, 30, 11, woodD);
+    drawText(c, "SHOP", 21, 16, pal::yellow);
+    // A striped awning over the window and the door, its lower edge scalloped.
+    for (int x = 6; x < 58; x++) {
+        const Color stripe = ((x - 6) / 4) % 2 ? pal::white : pal::green;
+        for (int y = 29; y < 34; y++) c.set(x, y, y == 29 ? lighter(stripe, 0.3f) : stripe);
+        if ((x - 6) % 4 != 3) c.set(x, 34, darker(stripe, 0.8f));
     }
-    c.rect(16, 66, 30, 22, rgb(60, 44, 40));  // window with goods
-    c.frame(16, 66, 30, 22, woodD);
-    c.circle(24, 80, 3, pal::red), c.circle(32, 81, 3, pal::gold), c.rect(37, 75, 5, 8, pal::cyan);
-    c.rect(58, 66, 24, 34, wood);  // door
-    c.frame(58, 66, 24, 34, woodD);
-    c.vline(70, 67, 99, woodD);
-    c.circle(66, 84, 1.5f, pal::gold), c.circle(74, 84, 1.5f, pal::gold);
-    c.rect(8, 98, 88, 4, pal::dark);  // step
+    // The window with goods: a red potion, a gold coin and a blue gem.
+    c.rect(10, 38, 20, 15, rgb(56, 42, 40));
+    c.frame(10, 38, 20, 15, woodD);
+    c.hline(10, 29, 48, woodD);
+    c.rect(13, 42, 3, 6, pal::red), c.rect(14, 41, 1, 1, pal::bone);
+    c.circle(20.5f, 45.5f, 2.5f, pal::gold), c.set(20, 44, pal::yellow);
+    c.poly({{24, 45}, {26, 42}, {28, 45}, {26, 48}}, pal::cyan);
+    // The door, its two leaves and their brass knobs, and a lamp beside it.
+    c.rect(37, 38, 16, 18, wood);
+    c.frame(37, 38, 16, 18, woodD);
+    c.vline(45, 39, 55, woodD);
+    c.set(43, 47, pal::gold), c.set(47, 47, pal::gold);
+    c.rect(55, 39, 2, 3, pal::yellow);
     c.outline(pal::ink);
-    c.circle(88, 52, 3, rgb(255, 220, 120));  // lamp
 }
 
 // ---- Cards -----------------------------------------------------------------------------------------
