@@ -279,21 +279,22 @@ void bell(Canvas& c) {
     finish(c, false);
 }
 
-// A moldy sock, side on: a striped cuff, the leg, the foot turned out to a red toe with a red heel
-// behind, green mould on it and two wavy lines of stink rising off it.
+// A moldy sock, side on: a soft knitted tube with a ribbed cuff of two red stripes, bent at a
+// rounded heel into a foot that ends in a rounded red toe, with no sole. Green mould spots it and
+// two wavy lines of stink rise off it.
 void socks(Canvas& c) {
     drawExact(c,
               {"............",
-               ".kkkkk.s..s.",
-               ".kwwwks..s..",
-               ".krrrks..s..",
-               ".kbbbk.s..s.",
+               ".kkkkk..s.s.",
+               ".krrrk.s.s..",
+               ".kwwwk.s.s..",
+               ".krrrk..s.s.",
                ".kbgbk......",
                ".kbbbbkk....",
-               ".kbbbbbbkk..",
-               ".kbbbbgbbrk.",
-               ".krrGbbbbrk.",
-               "..kkkkkkkk..",
+               ".kbbbgbbkk..",
+               ".krbbbbbrrk.",
+               "..krbGbbrrk.",
+               "...kkkkkkk..",
                "............"},
               {{'k', pal::ink}, {'w', pal::white}, {'r', pal::red}, {'b', pal::bone}, {'g', pal::green},
                {'G', pal::moss}, {'s', pal::greenLight}});
