@@ -562,13 +562,24 @@ void wallet(Canvas& c) {  // tinted leather brown
               tintGreys({{'g', rgb(200, 236, 180)}, {'G', rgb(120, 170, 110)}, {'K', pal::ink}}));
 }
 
-// The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
-// core. Light greys, tinted orange by the game.
+// The fire trail: flames left burning along a scorched streak on the ground, a tall teardrop
+// flame with its tip curling back and a small one behind it, each with a bright core. Light greys,
+// tinted orange by the game.
 void fireTrail(Canvas& c) {
-    drawWide(c,
-             {"........3.", ".......33.", "......343.", "......3443", "...3..3443", "...33.3443",
-              "...343.343", "3.3443.344", "34.343.343", "32.232.232"},
-             {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
+    drawExact(c,
+              {"............",
+               "........k...",
+               ".......k3k..",
+               "......k3k...",
+               "......k34k..",
+               "..k..k3443k.",
+               ".k3k.k3443k.",
+               ".k34kk3443k.",
+               ".k34k34443k.",
+               ".k22222222k.",
+               "..kkkkkkkk..",
+               "............"},
+              tintGreys());
 }
 
 // A bouncing ball: the ball in the air on the right, and behind it the dotted way it came, down to
