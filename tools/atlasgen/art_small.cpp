@@ -196,16 +196,20 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
     finish(c, true, false);
 }
 
-// A floor grate with gas rising out of it: a plate with three dark slots, and three wavy wisps
-// curling up from them, the middle one the tallest.
+// A gas trap seen from above, so it reads however the game turns it: a round floor grate, barred,
+// and over it a puff of poison gas with a small skull in it.
 void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
-    c.rect(2, 10, 12, 4, ng(2));
-    c.hline(2, 13, 10, ng(3)), c.hline(2, 13, 13, ng(1));
-    for (int x : {4, 7, 10}) c.rect(x, 11, 2, 2, pal::ink);
-    const int wave[6] = {0, 1, 1, 0, -1, -1};
-    const int wisps[3][3] = {{4, 4, 0}, {8, 2, 3}, {12, 4, 1}};  // x, top row, phase
-    for (auto& w : wisps)
-        for (int y = w[1]; y <= 8; y++) c.set(w[0] + wave[(y + w[2]) % 6], y, y < 5 ? ng(4) : ng(3));
+    const float m = c.w / 2.f;
+    c.circle(m, m, 6.6f, ng(2));  // the grate's rim and its dark hole, barred
+    c.circle(m, m, 5.4f, pal::inkSoft);
+    for (int x = 4; x <= 11; x += 2)
+        for (int y = 0; y < c.h; y++)
+            if (std::hypot(x + 0.5f - m, y + 0.5f - m) < 4.9f) c.set(x, y, ng(1));
+    c.circle(m - 2.2f, m - 0.6f, 2.1f, ng(3));  // the puff of gas
+    c.circle(m + 2.2f, m - 0.6f, 2.1f, ng(3));
+    c.circle(m, m - 1.6f, 2.4f, ng(4));
+    c.set(7, 6, pal::inkSoft), c.set(9, 6, pal::inkSoft);  // the skull's eyes and teeth
+    c.set(8, 8, pal::inkSoft);
     c.outline(pal::inkSoft);
 }
 
