@@ -35,7 +35,7 @@ inline constexpr Rectangle etcRegions[59] = {
     {215, 38, 12, 12},     // 11 wallet
     {235, 38, 12, 12},     // 12 recharge
     {898, 0, 32, 32},      // 13 spare (a lantern), clear of the shop
-    {993, 156, 104, 104},  // 14 shop building
+    {840, 2048, 64, 64},   // 14 shop building
     {1132, 228, 17, 17},   // 15 snowflake
     {1157, 229, 15, 15},   // 16 snowflake
     {1182, 228, 15, 15},   // 17 snowflake
@@ -153,7 +153,7 @@ struct StripDef {
 // In the order makeimgs fills them.
 inline constexpr StripDef strips[18] = {
     {"rabbit1", 68, 335, 16, 16, 3, 16, 4, 4},
-    {"fireballPlayer", 1, 60, 16, 16, 3, 17, 3, 1},
+    {"fireballPlayer", 780, 2116, 12, 12, 3, 17, 3, 1},
     {"burn", 72, 60, 16, 16, 3, 17, 3, 1},
     {"plantBull", 276, 60, 16, 16, 4, 16, 4, 1},
     {"spikes", 0, 90, 32, 32, 13, 32, 14, 1},
@@ -163,13 +163,13 @@ inline constexpr StripDef strips[18] = {
     {"blades", 456, 92, 32, 32, 7, 32, 8, 1},
     {"spear", 1004, 5, 16, 64, 7, 16, 8, 1},
     {"firetrailanim", 724, 82, 16, 16, 3, 16, 4, 1},
-    {"orbitalanim", 800, 84, 16, 16, 5, 16, 6, 1},
+    {"orbitalanim", 830, 2116, 12, 12, 5, 12, 6, 1},
     {"floodanim", 900, 82, 16, 16, 3, 16, 4, 1},
     {"fishR", 724, 105, 16, 16, 3, 16, 4, 1},
     {"fishL", 794, 105, 16, 16, 3, 16, 4, 1},
-    {"airstrikeanim", 664, 614, 32, 32, 3, 32, 4, 1},
-    {"boss1anim", 977, 83, 16, 16, 3, 16, 4, 1},
-    {"boss2anim", 866, 107, 16, 16, 3, 16, 4, 1},
+    {"airstrikeanim", 580, 2048, 64, 64, 3, 64, 4, 1},
+    {"boss1anim", 580, 2116, 24, 24, 3, 24, 4, 1},
+    {"boss2anim", 680, 2116, 24, 24, 3, 24, 4, 1},
 };
 
 // The enemies' strips, which the enemies step through themselves: frameNum + 1 frames side by
@@ -269,8 +269,7 @@ inline constexpr ShownAt shownAt[] = {
     {"etc", 1, 5, 24, 24, "items lying in a room, the inventory column, the HUD hearts", nullptr},
     {"etc", 6, 6, 32, 32, "the escape vine's segments", nullptr},
     {"etc", 7, 12, 24, 24, "items lying in a room and in the inventory column", nullptr},
-    {"etc", 14, 14, 128, 128, "the shop building",
-     "a 104-pixel drawing; redrawing the shop at 64 pixels is left for later"},
+    {"etc", 14, 14, 128, 128, "the shop building", nullptr},
     {"etc", 15, 17, 16, 48, "snowflakes", nullptr},
     {"etc", 18, 18, 32, 32, "turrets", nullptr},
     {"etc", 19, 19, 16, 16, "the turret's shot", nullptr},
@@ -302,7 +301,7 @@ inline constexpr ShownAt shownAt[] = {
     {"knightWalk", 0, -1, 72, 72, "the knight", nullptr},
     {"knightAtk", 0, -1, 72, 72, "the knight", nullptr},
     {"rabbit1", 0, -1, 32, 32, "rabbits", nullptr},
-    {"fireballPlayer", 0, -1, 24, 24, "fireballs", "16-pixel frames that the fireball steps 17 apart"},
+    {"fireballPlayer", 0, -1, 24, 24, "fireballs", nullptr},
     {"burn", 0, -1, 32, 32, "fires", nullptr},
     {"plantBull", 0, -1, 16, 16, "the companions' shots", nullptr},
     {"spikes", 0, -1, 32, 32, "spike trails",
@@ -312,15 +311,14 @@ inline constexpr ShownAt shownAt[] = {
     {"blades", 0, -1, 32, 64, "blade traps", "drawn 32 to 64 wide: no one block size fits both"},
     {"spear", 0, -1, 32, 32, "spear traps", nullptr},
     {"firetrailanim", 0, -1, 32, 32, "the fire trail", nullptr},
-    {"orbitalanim", 0, -1, 24, 24, "orbitals", "16-pixel frames that the orbitals step through"},
+    {"orbitalanim", 0, -1, 24, 24, "orbitals", nullptr},
     {"floodanim", 0, -1, 32, 32, "the flood's wave (screen pixels)",
      "drawn over the screen, not the room: its size does not follow the camera's zoom"},
     {"fishR", 0, -1, 64, 112, "fish in the flood (screen pixels)", "drawn over the screen, not the room"},
     {"fishL", 0, -1, 64, 112, "fish in the flood (screen pixels)", "drawn over the screen, not the room"},
-    {"airstrikeanim", 0, -1, 128, 128, "the air strike's bursts",
-     "32-pixel frames that the bomb steps through; redrawing them at 64 is left for later"},
-    {"boss1anim", 0, -1, 48, 48, "the first boss's shot", "16-pixel frames that the shot steps through"},
-    {"boss2anim", 0, -1, 48, 48, "the second boss's shot", "16-pixel frames that the shot steps through"},
+    {"airstrikeanim", 0, -1, 128, 128, "the air strike's bursts", nullptr},
+    {"boss1anim", 0, -1, 48, 48, "the first boss's shot", nullptr},
+    {"boss2anim", 0, -1, 48, 48, "the second boss's shot", nullptr},
     {"spikehog", 0, -1, 64, 64, "spikehogs", nullptr},
     {"ghostL", 0, -1, 64, 64, "ghosts", nullptr},
     {"ghostR", 0, -1, 64, 64, "ghosts", nullptr},

@@ -103,15 +103,15 @@ TEST(Atlas, StripsHaveTheirFrames) {
         const mw::xanim& a;
         float xl, yt, frames, W, h;
     } cases[] = {
-        {"rabbit1", mw::rabbit1, 68, 335, 3, 16, 16},       {"fireballPlayer", mw::fireballPlayer, 1, 60, 3, 16, 16},
+        {"rabbit1", mw::rabbit1, 68, 335, 3, 16, 16},       {"fireballPlayer", mw::fireballPlayer, 780, 2116, 3, 12, 12},
         {"burn", mw::burn, 72, 60, 3, 16, 16},              {"plantBull", mw::plantBull, 276, 60, 4, 16, 16},
         {"spikes", mw::spikes, 0, 90, 13, 32, 32},          {"spring", mw::spring, 382, 59, 2, 16, 16},
         {"posiongas", mw::posiongas, 686, 638, 3, 128, 128}, {"mushBull", mw::mushBull, 516, 59, 3, 16, 16},
         {"blades", mw::blades, 456, 92, 7, 32, 32},         {"spear", mw::spear, 1004, 5, 7, 16, 64},
-        {"firetrailanim", mw::firetrailanim, 724, 82, 3, 16, 16}, {"orbitalanim", mw::orbitalanim, 800, 84, 5, 16, 16},
+        {"firetrailanim", mw::firetrailanim, 724, 82, 3, 16, 16}, {"orbitalanim", mw::orbitalanim, 830, 2116, 5, 12, 12},
         {"floodanim", mw::floodanim, 900, 82, 3, 16, 16},   {"fishR", mw::fishR, 724, 105, 3, 16, 16},
-        {"fishL", mw::fishL, 794, 105, 3, 16, 16},          {"airstrikeanim", mw::airstrikeanim, 664, 614, 3, 32, 32},
-        {"boss1anim", mw::boss1anim, 977, 83, 3, 16, 16},   {"boss2anim", mw::boss2anim, 866, 107, 3, 16, 16},
+        {"fishL", mw::fishL, 794, 105, 3, 16, 16},          {"airstrikeanim", mw::airstrikeanim, 580, 2048, 3, 64, 64},
+        {"boss1anim", mw::boss1anim, 580, 2116, 3, 24, 24},   {"boss2anim", mw::boss2anim, 680, 2116, 3, 24, 24},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a.xl, c.xl) << c.name;
@@ -173,21 +173,14 @@ TEST_F(AtlasImage, StripFramesDiffer) {
 }
 
 // Two places that share pixels would show parts of each other. The only shared places are the
-// same region listed twice and the air-strike bomb over the top of the first gas frame (the cloud
-// draws etc 58, never that frame).
+// same region listed twice.
 TEST_F(AtlasImage, PlacesDoNotShowPartsOfEachOther) {
     ASSERT_NE(img.data, nullptr);
     std::vector<cat::Area> areas = cat::allAreas();
-    auto allowed = [](const cat::Area& a, const cat::Area& b) {
-        auto is = [](const cat::Area& x, const char* g, int i = -1) { return x.group == g && (i < 0 || x.index == i); };
-        auto pair = [&](auto p, auto q) { return (p(a) && q(b)) || (p(b) && q(a)); };
-        return pair([&](const cat::Area& x) { return is(x, "airstrikeanim"); },
-                    [&](const cat::Area& x) { return is(x, "posiongas", 0); });
-    };
     for (size_t i = 0; i < areas.size(); i++)
         for (size_t j = i + 1; j < areas.size(); j++) {
             const cat::Area &a = areas[i], &b = areas[j];
-            if (!CheckCollisionRecs(a.r, b.r) || same(a.r, b.r) || allowed(a, b)) continue;
+            if (!CheckCollisionRecs(a.r, b.r) || same(a.r, b.r)) continue;
             Rectangle o = GetCollisionRec(a.r, b.r);
             EXPECT_EQ(visible(o), 0) << a.label << " overlaps " << b.label;
         }
@@ -232,8 +225,6 @@ TEST_F(AtlasImage, PicturesKeepAClearBorderUnlessTheyTile) {
     };
     for (const cat::Area& a : cat::allAreas()) {
         if (a.group == "white") continue;  // the shapes' white square is meant to be solid
-        // The first gas frame, never drawn, has the air-strike bomb over its top (see below).
-        if (a.group == "posiongas" && a.index == 0) continue;
         bool clearX = true, clearY = true;
         for (const Tiling& t : tiling)
             if (a.group == t.group && (t.index < 0 || t.index == a.index)) clearX = !t.acrossX, clearY = !t.acrossY;

@@ -1,4 +1,5 @@
-// Large pictures: statues, marks, clouds, patterns, the night light, the shop and the three cards.
+// Large pictures: statues, marks, clouds, patterns, the night light, the shop and the three cards;
+// and the shots, orbitals and bursts drawn at the set's pixel.
 #include <cmath>
 #include <map>
 
@@ -271,33 +272,143 @@ void statue(Canvas& c, int v) {
     c.outline(pal::ink);
 }
 
-// ---- The shop building ------------------------------------------------------------------------
+// ---- The shop building: a 64-pixel picture, shown 128 units wide -------------------------------
 void shop(Canvas& c) {
-    Color wall = rgb(206, 170, 118), wallD = rgb(160, 122, 80), wood = pal::brown, woodD = pal::brownDark;
-    c.rect(10, 40, 84, 60, wall);  // walls
-    for (int y = 46; y < 100; y += 7) c.hline(11, 92, y, wallD);
-    c.poly({{2, 44}, {52, 6}, {102, 44}}, pal::redDark);  // roof
-    for (int k = 0; k < 6; k++) c.line(6 + k * 8.f, 41.f - k * 5.5f, 98 - k * 8.f, 41.f - k * 5.5f, pal::red);
-    c.rect(44, 8, 6, 10, pal::dark);  // chimney
-    c.rect(26, 30, 52, 14, wood);  // sign board
-    c.frame(26, 30, 52, 14, woodD);
-    drawText(c, "SHOP", 40, 34, pal::yellow);
-    c.rect(14, 56, 76, 8, pal::none);  // awning stripes
-    for (int x = 8; x < 96; x++) {
-        int stripe = ((x - 8) / 8) % 2;
-        for (int y = 50; y < 60; y++) c.set(x, y, stripe ? pal::white : pal::green);
-        if (((x - 8) % 8) < 8) c.set(x, 60 + ((x - 8) % 8 < 4 ? 1 : 0), stripe ? pal::white : pal::green);
+    const Color wall = rgb(214, 178, 124), wallD = rgb(168, 128, 84), wood = pal::brown, woodD = pal::brownDark;
+    Canvas house(c.w, c.h);
+    house.rect(7, 26, 50, 33, wall);  // plank walls
+    for (int y = 29; y < 58; y += 4) house.hline(8, 55, y, wallD);
+    house.rect(41, 3, 6, 12, pal::dark);  // chimney with a lighter cap
+    house.rect(40, 3, 8, 2, pal::mid);
+    house.poly({{2, 27}, {32, 5}, {62, 27}}, pal::red);  // roof, shingled in darker rows
+    for (int k = 0; k < 5; k++) house.hline(int(8 + k * 6.5f) - 5, int(56 - k * 6.5f) + 5, 25 - k * 4, pal::redDark);
+    house.rect(2, 26, 60, 2, pal::redDark);  // the eave
+    house.rect(4, 56, 56, 3, pal::shade);  // a stone step along the front
+    autoshade(house);
+    c.draw(house, 0, 0);
+    // The sign board under the roof's peak.
+    c.rect(17, 14, 30, 11, wood);
+    c.frame(17, 14, 30, 11, woodD);
+    drawText(c, "SHOP", 21, 16, pal::yellow);
+    // A striped awning over the window and the door, its lower edge scalloped.
+    for (int x = 6; x < 58; x++) {
+        const Color stripe = ((x - 6) / 4) % 2 ? pal::white : pal::green;
+        for (int y = 29; y < 34; y++) c.set(x, y, y == 29 ? lighter(stripe, 0.3f) : stripe);
+        if ((x - 6) % 4 != 3) c.set(x, 34, darker(stripe, 0.8f));
     }
-    c.rect(16, 66, 30, 22, rgb(60, 44, 40));  // window with goods
-    c.frame(16, 66, 30, 22, woodD);
-    c.circle(24, 80, 3, pal::red), c.circle(32, 81, 3, pal::gold), c.rect(37, 75, 5, 8, pal::cyan);
-    c.rect(58, 66, 24, 34, wood);  // door
-    c.frame(58, 66, 24, 34, woodD);
-    c.vline(70, 67, 99, woodD);
-    c.circle(66, 84, 1.5f, pal::gold), c.circle(74, 84, 1.5f, pal::gold);
-    c.rect(8, 98, 88, 4, pal::dark);  // step
+    // The window with goods: a red potion, a gold coin and a blue gem.
+    c.rect(10, 38, 20, 15, rgb(56, 42, 40));
+    c.frame(10, 38, 20, 15, woodD);
+    c.hline(10, 29, 48, woodD);
+    c.rect(13, 42, 3, 6, pal::red), c.rect(14, 41, 1, 1, pal::bone);
+    c.circle(20.5f, 45.5f, 2.5f, pal::gold), c.set(20, 44, pal::yellow);
+    c.poly({{24, 45}, {26, 42}, {28, 45}, {26, 48}}, pal::cyan);
+    // The door, its two leaves and their brass knobs, and a lamp beside it.
+    c.rect(37, 38, 16, 18, wood);
+    c.frame(37, 38, 16, 18, woodD);
+    c.vline(45, 39, 55, woodD);
+    c.set(43, 47, pal::gold), c.set(47, 47, pal::gold);
+    c.rect(55, 39, 2, 3, pal::yellow);
     c.outline(pal::ink);
-    c.circle(88, 52, 3, rgb(255, 220, 120));  // lamp
+}
+
+// ---- Shots, orbitals and bursts, drawn at the set's pixel ------------------------------------------
+
+// The fireball (tinted orange), 12 pixels flying right: a hot round head and a tapering tail whose
+// tip flickers up and down.
+void fireballFrame(Canvas& c, int f) {
+    const float tipY[3] = {4, 6, 8};
+    c.poly({{8, 2.5f}, {8, 9.5f}, {1.5f, tipY[f]}}, ng(2));
+    c.line(7, 6, 3, (tipY[f] + 6) / 2, ng(3));
+    c.circle(7.5f, 6, 2.7f, ng(3));
+    c.circle(8, 5.5f, 1.3f, ng(4));
+    c.outline(pal::inkSoft);
+}
+
+// A glowing orb `n` frames round: a shaded ball in colour `a` with a lighter heart `b`, a halo that
+// swells and shrinks, and a glint that runs round its rim.
+void orbFrame(Canvas& c, int f, int n, Color a, Color b) {
+    const float ph = f * 2 * kPi / n, m = c.w / 2.f, r = c.w / 2.f - 2.5f;
+    c.circle(m, m, r + 0.6f * std::sin(ph), withA(a, 110));
+    Canvas ball(c.w, c.h);
+    ball.circle(m, m, r * 0.75f, a);
+    ball.circle(m - r * 0.12f, m - r * 0.12f, r * 0.42f, b);
+    autoshade(ball, 0.35f, 0.7f);
+    c.draw(ball, 0, 0);
+    const float g = r * 0.55f;
+    c.set(int(m + std::cos(ph) * g), int(m + std::sin(ph) * g), pal::white);
+    c.set(int(m - r * 0.3f), int(m - r * 0.3f), pal::white);
+    c.outline(withA(pal::ink, 200));
+}
+
+// The first boss's fire orb, 24 pixels: a burning ball with four tongues of flame that turn.
+void fireOrbFrame(Canvas& c, int f) {
+    const float m = c.w / 2.f;
+    Canvas fire(c.w, c.h);
+    for (int k = 0; k < 4; k++) {
+        const float a = (k * 90 + f * 22.5f) * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+        fire.poly({{m + ca * 5 - sa * 3, m + sa * 5 + ca * 3}, {m + ca * 10.5f, m + sa * 10.5f},
+                   {m + ca * 5 + sa * 3, m + sa * 5 - ca * 3}},
+                  pal::red);
+    }
+    fire.circle(m, m, 6.5f, pal::orange);
+    fire.circle(m - 1, m - 1, 3.8f, pal::yellow);
+    fire.circle(m - 1.5f, m - 1.5f, 1.6f, pal::white);
+    autoshade(fire, 0.25f, 0.75f);
+    fire.outline(pal::ink);
+    c.draw(fire, 0, 0);
+}
+
+// The second boss's violet orb, 24 pixels: a ball in a ring that tilts round as it flies.
+void ringOrbFrame(Canvas& c, int f) {
+    const float m = c.w / 2.f, a = f * kPi / 4;
+    Canvas orb(c.w, c.h);
+    for (float t = 0; t < 2 * kPi; t += 0.05f) {  // the back half of the ring
+        const float x = m + std::cos(t) * 10, y = m + std::sin(t) * 3.5f;
+        const float rx = m + (x - m) * std::cos(a) - (y - m) * std::sin(a), ry = m + (x - m) * std::sin(a) + (y - m) * std::cos(a);
+        if (std::sin(t) < 0) orb.set(int(rx), int(ry), pal::pink);
+    }
+    Canvas ball(c.w, c.h);
+    ball.circle(m, m, 6.5f, pal::purple);
+    ball.circle(m - 1.5f, m - 1.5f, 3.f, rgb(190, 130, 250));
+    autoshade(ball, 0.35f, 0.7f);
+    ball.set(int(m - 3), int(m - 3), pal::white);
+    orb.draw(ball, 0, 0);
+    for (float t = 0; t < 2 * kPi; t += 0.05f) {  // the front half
+        const float x = m + std::cos(t) * 10, y = m + std::sin(t) * 3.5f;
+        const float rx = m + (x - m) * std::cos(a) - (y - m) * std::sin(a), ry = m + (x - m) * std::sin(a) + (y - m) * std::cos(a);
+        if (std::sin(t) >= 0) orb.set(int(rx), int(ry), pal::pink);
+    }
+    orb.outline(pal::ink);
+    c.draw(orb, 0, 0);
+}
+
+// The air-strike bomb bursting, 64 pixels: a flash, a fireball, its widest, then smoke.
+void explosionFrame(Canvas& c, int f) {
+    Rng r(77 + f);
+    const float m = c.w / 2.f, rad[4] = {11, 20, 26, 22};
+    const float R = rad[f];
+    Canvas b(c.w, c.h);
+    if (f == 3) {
+        for (int k = 0; k < 9; k++) b.circle(m + r.f(-14, 14), m + r.f(-14, 14), r.f(6, 10), k < 6 ? pal::dark : pal::shade);
+        for (int k = 0; k < 4; k++) b.circle(m + r.f(-8, 8), m + r.f(-8, 8), r.f(2, 4), pal::orange);
+    } else {
+        for (int k = 0; k < 11; k++) {  // a ragged red rim of puffs
+            const float a = k * 2 * kPi / 11 + r.f(0, 0.4f);
+            b.circle(m + std::cos(a) * R * 0.6f, m + std::sin(a) * R * 0.6f, R * 0.42f, f == 2 ? pal::redDark : pal::red);
+        }
+        b.circle(m, m, R * 0.72f, pal::orange);
+        b.circle(m - R * 0.08f, m - R * 0.08f, R * 0.45f, pal::yellow);
+        b.circle(m - R * 0.12f, m - R * 0.12f, R * 0.2f + (f == 0 ? 2 : 0), pal::white);
+        if (f == 0)
+            for (int k = 0; k < 8; k++) {  // the flash's rays
+                const float a = k * kPi / 4;
+                b.line(m + std::cos(a) * 13, m + std::sin(a) * 13, m + std::cos(a) * 24, m + std::sin(a) * 24, pal::yellow, 2);
+            }
+    }
+    autoshade(b, 0.25f, 0.75f);
+    b.outline(pal::ink);
+    c.draw(b, 0, 0);
 }
 
 // ---- Cards -----------------------------------------------------------------------------------------
@@ -527,6 +638,11 @@ bool drawBig(const std::string& g, int i, Canvas& c) {
         }
     }
     if (g == "posiongas") return cloud(c, 600 + i, 12), true;
+    if (g == "fireballPlayer") return fireballFrame(c, i), true;
+    if (g == "orbitalanim") return orbFrame(c, i, 6, pal::blue, pal::cyan), true;
+    if (g == "boss1anim") return fireOrbFrame(c, i), true;
+    if (g == "boss2anim") return ringOrbFrame(c, i), true;
+    if (g == "airstrikeanim") return explosionFrame(c, i), true;
     if (g == "splats") return splat(c, i), true;
     if (g == "patterns") return pattern(c, i), true;
     if (g == "statues") return statue(c, i), true;

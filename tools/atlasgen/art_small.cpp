@@ -196,16 +196,20 @@ void arrowDiag(Canvas& c) {  // points up-right; tinted orange
     finish(c, true, false);
 }
 
-// A floor grate with gas rising out of it: a plate with three dark slots, and three wavy wisps
-// curling up from them, the middle one the tallest.
+// A gas trap seen from above, so it reads however the game turns it: a round floor grate, barred,
+// and over it a puff of poison gas with a small skull in it.
 void gasTrap(Canvas& c) {  // tinted sky blue, turns slowly
-    c.rect(2, 10, 12, 4, ng(2));
-    c.hline(2, 13, 10, ng(3)), c.hline(2, 13, 13, ng(1));
-    for (int x : {4, 7, 10}) c.rect(x, 11, 2, 2, pal::ink);
-    const int wave[6] = {0, 1, 1, 0, -1, -1};
-    const int wisps[3][3] = {{4, 4, 0}, {8, 2, 3}, {12, 4, 1}};  // x, top row, phase
-    for (auto& w : wisps)
-        for (int y = w[1]; y <= 8; y++) c.set(w[0] + wave[(y + w[2]) % 6], y, y < 5 ? ng(4) : ng(3));
+    const float m = c.w / 2.f;
+    c.circle(m, m, 6.6f, ng(2));  // the grate's rim and its dark hole, barred
+    c.circle(m, m, 5.4f, pal::inkSoft);
+    for (int x = 4; x <= 11; x += 2)
+        for (int y = 0; y < c.h; y++)
+            if (std::hypot(x + 0.5f - m, y + 0.5f - m) < 4.9f) c.set(x, y, ng(1));
+    c.circle(m - 2.2f, m - 0.6f, 2.1f, ng(3));  // the puff of gas
+    c.circle(m + 2.2f, m - 0.6f, 2.1f, ng(3));
+    c.circle(m, m - 1.6f, 2.4f, ng(4));
+    c.set(7, 6, pal::inkSoft), c.set(9, 6, pal::inkSoft);  // the skull's eyes and teeth
+    c.set(8, 8, pal::inkSoft);
     c.outline(pal::inkSoft);
 }
 
@@ -243,16 +247,23 @@ void attackDamage(Canvas& c) {
     finish(c, false, false);
 }
 
-void bolt(Canvas& c, float ox, float oy, float s, Color col) {
-    c.poly({{ox + 9 * s, oy}, {ox + 3 * s, oy + 8 * s}, {ox + 7 * s, oy + 8 * s}, {ox + 5 * s, oy + 15 * s},
-            {ox + 12 * s, oy + 6 * s}, {ox + 8 * s, oy + 6 * s}, {ox + 11 * s, oy}},
-           col);
-}
-
+// Chain lightning: a thin zigzag bolt striking down to the left, and where it kinks a second,
+// fainter arc jumps off it to the right, as the lightning leaps on to the next target.
 void chainLightning(Canvas& c) {
-    bolt(c, 1, 0.5f, 1, pal::yellow);
-    c.set(9, 2, pal::white), c.set(8, 4, pal::white), c.set(6, 7, pal::white);
-    finish(c, false);
+    drawExact(c,
+              {"............",
+               "........kk..",
+               ".......kWyk.",
+               "......kWyk..",
+               ".....kWyk...",
+               "....kWyyyk..",
+               ".....kWykgk.",
+               "....kWykkgk.",
+               "...kWykkgk..",
+               "..kWyk.kgk..",
+               "...kk...k...",
+               "............"},
+              {{'k', pal::ink}, {'W', pal::white}, {'y', pal::yellow}, {'g', pal::gold}});
 }
 
 // An umbrella: a domed canopy whose hem dips to a point at each rib, over a straight shaft that
@@ -272,21 +283,22 @@ void bell(Canvas& c) {
     finish(c, false);
 }
 
-// A moldy sock, side on: a striped cuff, the leg, the foot turned out to a red toe with a red heel
-// behind, green mould on it and two wavy lines of stink rising off it.
+// A moldy sock, side on: a soft knitted tube with a ribbed cuff of two red stripes, bent at a
+// rounded heel into a foot that ends in a rounded red toe, with no sole. Green mould spots it and
+// two wavy lines of stink rise off it.
 void socks(Canvas& c) {
     drawExact(c,
               {"............",
-               ".kkkkk.s..s.",
-               ".kwwwks..s..",
-               ".krrrks..s..",
-               ".kbbbk.s..s.",
+               ".kkkkk..s.s.",
+               ".krrrk.s.s..",
+               ".kwwwk.s.s..",
+               ".krrrk..s.s.",
                ".kbgbk......",
                ".kbbbbkk....",
-               ".kbbbbbbkk..",
-               ".kbbbbgbbrk.",
-               ".krrGbbbbrk.",
-               "..kkkkkkkk..",
+               ".kbbbgbbkk..",
+               ".krbbbbbrrk.",
+               "..krbGbbrrk.",
+               "...kkkkkkk..",
                "............"},
               {{'k', pal::ink}, {'w', pal::white}, {'r', pal::red}, {'b', pal::bone}, {'g', pal::green},
                {'G', pal::moss}, {'s', pal::greenLight}});
@@ -444,10 +456,6 @@ const Icon* icon12(int etcIndex) {
          {{"..1111..", "...44...", "..4443..", ".444443.", "42222221", "42222221", ".222211.", "..1111.."}, {}, true}},
         {2,  // a heart
          {{"........", ".44..33.", "44433333", "44333333", "43333332", ".333332.", "..3332..", "...32..."}, {}, true}},
-        {7,  // a key: the bow on the left, the bit hanging from the shaft
-         {{"........", "........", ".yg.....", "y..ggggg", "g..g.gGg", ".gG..gG.", "........", "........"},
-          {{'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}},
-          false}},
         {19,  // a throwing star, its four blades hooked like a pinwheel round a dark middle
          {{".4..", ".334", "432.", "..4."}, {}, true}},
         {27,  // a block with a question mark
@@ -558,13 +566,24 @@ void wallet(Canvas& c) {  // tinted leather brown
               tintGreys({{'g', rgb(200, 236, 180)}, {'G', rgb(120, 170, 110)}, {'K', pal::ink}}));
 }
 
-// The fire trail: three flames in a row along the ground, the newest the biggest, each with a bright
-// core. Light greys, tinted orange by the game.
+// The fire trail: flames left burning along a scorched streak on the ground, a tall teardrop
+// flame with its tip curling back and a small one behind it, each with a bright core. Light greys,
+// tinted orange by the game.
 void fireTrail(Canvas& c) {
-    drawWide(c,
-             {"........3.", ".......33.", "......343.", "......3443", "...3..3443", "...33.3443",
-              "...343.343", "3.3443.344", "34.343.343", "32.232.232"},
-             {{'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, pal::inkSoft);
+    drawExact(c,
+              {"............",
+               "........k...",
+               ".......k3k..",
+               "......k3k...",
+               "......k34k..",
+               "..k..k3443k.",
+               ".k3k.k3443k.",
+               ".k34kk3443k.",
+               ".k34k34443k.",
+               ".k22222222k.",
+               "..kkkkkkkk..",
+               "............"},
+              tintGreys());
 }
 
 // A bouncing ball: the ball in the air on the right, and behind it the dotted way it came, down to
@@ -613,23 +632,43 @@ void anchor(Canvas& c) {  // light, tinted cyan over anchored enemies
            {{'k', pal::inkSoft}, {'2', ng(2)}, {'3', ng(3)}, {'4', ng(4)}}, 1, 1);
 }
 
-// The peace sign in thin white strokes on a black disc: the ring, the upright from top to bottom
-// and the two legs running from the middle down to the ring.
+// Peace: a white dove in flight, seen from the side, its wing raised, flying left with a green
+// olive sprig hanging from its beak.
 void peace(Canvas& c) {
     drawExact(c,
               {"............",
+               "........kkk.",
+               ".......kWWk.",
+               "..kkk.kWWLk.",
+               ".kWkWkkWLk..",
+               ".oWWWWWWLkk.",
+               ".gkWWWWWWWk.",
+               ".g.kLLWWLLk.",
+               "..G.kkkkLk..",
+               "........k...",
                "............",
-               "....WWWWW...",
-               "...WkkWkkW..",
-               "..WkkkWkkkW.",
-               "..WkkkWkkkW.",
-               "..WkkkWkkkW.",
-               "..WkkWWWkkW.",
-               "..WkWkWkWkW.",
-               "...WWkWkWW..",
-               "....WWWWW...",
                "............"},
-              {{'k', pal::ink}, {'W', pal::white}});
+              {{'k', pal::ink}, {'W', pal::white}, {'L', pal::mid}, {'o', pal::orange}, {'g', pal::green},
+               {'G', pal::greenDark}});
+}
+
+// A key laid corner to corner: a round bow with a hole through it at the top left, a straight
+// shaft running down to the right, and two teeth hanging off the shaft.
+void key(Canvas& c) {
+    drawExact(c,
+              {"............",
+               "..kkkk......",
+               ".kyyyyk.....",
+               ".ky..gk.....",
+               ".ky..gkk....",
+               ".kyggggyk...",
+               "..kkkGgyyk..",
+               "...kGGGgyyk.",
+               "...kGkGkgyk.",
+               "...kGkGkkgk.",
+               "....k.k..k..",
+               "............"},
+              {{'k', pal::ink}, {'y', pal::yellow}, {'g', pal::gold}, {'G', pal::goldDark}});
 }
 
 // ---- Furnishings ------------------------------------------------------------------------------
@@ -923,17 +962,6 @@ void flameFrame(Canvas& c, int f, int n, float scale) {  // tinted orange: fire,
     c.outline(pal::inkSoft);
 }
 
-void fireballFrame(Canvas& c, int f) {  // tinted orange; flies to the right
-    float ph = f * 2 * kPi / 3;
-    for (int k = 0; k < 5; k++) {
-        float x = 9 - k * 1.8f, y = 8 + std::sin(ph + k * 1.3f) * (k * 0.45f);
-        c.circle(x, y, 4.8f - k * 0.8f, ng(2 + (k < 2)));
-    }
-    c.circle(10.5f, 8, 4.4f, ng(3));
-    c.circle(11, 7.5f, 2.4f, ng(4));
-    c.outline(pal::inkSoft);
-}
-
 // Seeds and bubbles are 8 pixels: the companions shoot them 16 units wide.
 void roundShot(Canvas& c, int f, int n) {  // tinted green or cyan: seeds and bubbles
     (void)n;
@@ -954,17 +982,6 @@ void sporeFrame(Canvas& c, int f) {  // tinted cyan or red
     c.outline(pal::inkSoft);
 }
 
-void orbFrame(Canvas& c, int f, int n, Color a, Color b) {
-    float ph = f * 2 * kPi / n;
-    c.circle(8, 8, 5.6f + 0.6f * std::sin(ph), withA(a, 120));
-    c.circle(8, 8, 4.2f, a);
-    c.circle(8, 8, 2.6f, b);
-    c.set(int(8 + std::cos(ph) * 3.5f), int(8 + std::sin(ph) * 3.5f), pal::white);
-    c.set(int(8 - std::cos(ph) * 3.5f), int(8 - std::sin(ph) * 3.5f), lighter(a, 0.6f));
-    c.set(7, 7, pal::white);
-    c.outline(withA(pal::ink, 200));
-}
-
 void waveFrame(Canvas& c, int f) {  // tinted sky blue; tiles side by side along the water line
     float ph = f * 2 * kPi / 3;
     for (int x = 0; x < 16; x++) {
@@ -983,30 +1000,6 @@ void fishFrame(Canvas& c, int f, bool right) {  // tinted sky blue
     c.hline(4, 8, 9, ng(4));
     c.outline(pal::inkSoft);
     if (right) c = c.flippedH();
-}
-
-void explosionFrame(Canvas& c, int f) {  // the air-strike bomb bursting
-    Rng r(77 + f);
-    const float rad[4] = {8, 13, 15, 12};
-    float R = rad[f];
-    if (f == 3) {
-        for (int k = 0; k < 7; k++) c.circle(16 + r.f(-7, 7), 16 + r.f(-7, 7), r.f(3, 6), pal::dark);
-        for (int k = 0; k < 5; k++) c.circle(16 + r.f(-6, 6), 16 + r.f(-6, 6), r.f(2, 4), pal::orange);
-        return;
-    }
-    for (int k = 0; k < 10; k++) {
-        float a = k * 2 * kPi / 10 + r.f(0, 0.5f);
-        c.circle(16 + std::cos(a) * R * 0.55f, 16 + std::sin(a) * R * 0.55f, R * 0.45f, pal::red);
-    }
-    c.circle(16, 16, R * 0.75f, pal::orange);
-    c.circle(16, 16, R * 0.45f, pal::yellow);
-    c.circle(16, 16, R * 0.2f + (f == 0 ? 2 : 0), pal::white);
-    if (f == 0)
-        for (int k = 0; k < 8; k++) {
-            float a = k * kPi / 4;
-            c.line(16 + std::cos(a) * 9, 16 + std::sin(a) * 9, 16 + std::cos(a) * 14, 16 + std::sin(a) * 14,
-                   pal::yellow);
-        }
 }
 
 void coinFrame(Canvas& c, int f) {  // the HUD coin turning
@@ -1052,7 +1045,7 @@ Canvas designCanvas(const std::string& group, int index, int w, int h) {
     // The drawings made for another size than their region's, and the size each was made for.
     static const std::map<int, int> etcDesign = {
         {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {31, 17},
-        {34, 16}, {36, 16}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {34, 16}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
         {50, 14}};
     if (group == "etc") {
         auto it = etcDesign.find(index);
@@ -1077,6 +1070,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         case 4: santaHat(c); return true;
         case 5: bounce(c); return true;
         case 6: vine(c); return true;
+        case 7: key(c); return true;
         case 8: apple(c); return true;
         case 9: mrPlantyIcon(c); return true;
         case 10: mediKit(c); return true;
@@ -1131,16 +1125,11 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
     if (g == "spring") return springFrame(c, i), true;
     if (g == "burn") return flameFrame(c, i, 3, 1.1f), true;
     if (g == "firetrailanim") return flameFrame(c, i, 4, 1.1f), true;
-    if (g == "fireballPlayer") return fireballFrame(c, i), true;
     if (g == "plantBull") return roundShot(c, i, 4), true;
     if (g == "mushBull") return sporeFrame(c, i), true;
-    if (g == "boss1anim") return orbFrame(c, i, 4, pal::orange, pal::yellow), true;
-    if (g == "boss2anim") return orbFrame(c, i, 4, pal::purple, pal::pink), true;
-    if (g == "orbitalanim") return orbFrame(c, i, 6, pal::blue, pal::cyan), true;
     if (g == "floodanim") return waveFrame(c, i), true;
     if (g == "fishR") return fishFrame(c, i, true), true;
     if (g == "fishL") return fishFrame(c, i, false), true;
-    if (g == "airstrikeanim") return explosionFrame(c, i), true;
     if (g == "white") return c.fill(pal::white), true;
     (void)inner;
     return false;
