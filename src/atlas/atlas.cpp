@@ -17,7 +17,7 @@ xanim makeStrip(const atlascat::StripDef& s) {
     a.yt = s.yt;
     a.frames = static_cast<float>(s.frames);
     a.W = s.W;
-    a.recTL = {s.xl, s.yt, s.W, s.h};
+    a.recTL = s.frame(0);
     return a;
 }
 

@@ -139,7 +139,8 @@ inline constexpr int knightAtkFrames = 6;
 // One strip: `frames` as the game counts them; `pitch` the step between frames; `drawn` the
 // frames the atlas holds, which is one more than `frames` where a player of the strip shows the
 // frame at xl + frames × pitch before wrapping; `rows` stacked rows `h` apart (the rabbit's four
-// facings).
+// facings); `side`, where set, the square picture at the top left of each W by h frame when the
+// picture is smaller than the frame the game counts in (the spike plate's 16 pixels in 32).
 struct StripDef {
     const char* name;
     float xl, yt, W, h;
@@ -147,7 +148,10 @@ struct StripDef {
     float pitch;
     int drawn;
     int rows;
-    Rectangle frame(int i, int row = 0) const { return {xl + pitch * i, yt + h * row, W, h}; }
+    float side = 0;
+    Rectangle frame(int i, int row = 0) const {
+        return {xl + pitch * i, yt + h * row, side > 0 ? side : W, side > 0 ? side : h};
+    }
 };
 
 // In the order makeimgs fills them.
@@ -156,7 +160,7 @@ inline constexpr StripDef strips[18] = {
     {"fireballPlayer", 780, 2116, 12, 12, 3, 17, 3, 1},
     {"burn", 72, 60, 16, 16, 3, 17, 3, 1},
     {"plantBull", 276, 60, 16, 16, 4, 16, 4, 1},
-    {"spikes", 0, 90, 32, 32, 13, 32, 14, 1},
+    {"spikes", 0, 90, 32, 32, 13, 32, 14, 1, 16},
     {"spring", 382, 59, 16, 16, 2, 16, 3, 1},
     {"posiongas", 686, 638, 128, 128, 3, 128, 3, 1},
     {"mushBull", 516, 59, 16, 16, 3, 16, 4, 1},
@@ -226,7 +230,7 @@ struct Area {
     std::string label;
 };
 
-// Pictures that the game lays side by side to join up (tiles, background patterns, spike trails,
+// Pictures that the game lays side by side to join up (tiles, background patterns,
 // the flood's wave, the escape vine) are drawn to their edges in the direction they join; every
 // other picture keeps a clear pixel round it. The night light and the white square fill theirs.
 struct EdgeToEdge {
@@ -234,7 +238,7 @@ struct EdgeToEdge {
 };
 inline EdgeToEdge edgeToEdge(const Area& a) {
     const int vine = 6, nightLight = 25;
-    if (a.group == "floortiles" || a.group == "walltiles" || a.group == "patterns" || a.group == "spikes" ||
+    if (a.group == "floortiles" || a.group == "walltiles" || a.group == "patterns" ||
         a.group == "white" || (a.group == "etc" && a.index == nightLight))
         return {true, true};
     if (a.group == "etc" && a.index == vine) return {false, true};
@@ -304,8 +308,7 @@ inline constexpr ShownAt shownAt[] = {
     {"fireballPlayer", 0, -1, 24, 24, "fireballs", nullptr},
     {"burn", 0, -1, 32, 32, "fires", nullptr},
     {"plantBull", 0, -1, 16, 16, "the companions' shots", nullptr},
-    {"spikes", 0, -1, 32, 32, "spike trails",
-     "13 different frames of a rising spike need its 32 pixels"},
+    {"spikes", 0, -1, 32, 32, "spike trails", nullptr},
     {"spring", 0, -1, 32, 32, "springs", nullptr},
     {"mushBull", 0, -1, 32, 32, "the mushroom's shot", nullptr},
     {"blades", 0, -1, 32, 64, "blade traps", "drawn 32 to 64 wide: no one block size fits both"},

@@ -102,10 +102,11 @@ TEST(Atlas, StripsHaveTheirFrames) {
         const char* name;
         const mw::xanim& a;
         float xl, yt, frames, W, h;
+        float side = 0;  // the picture's side where it is smaller than its W by h frame
     } cases[] = {
         {"rabbit1", mw::rabbit1, 68, 335, 3, 16, 16},       {"fireballPlayer", mw::fireballPlayer, 780, 2116, 3, 12, 12},
         {"burn", mw::burn, 72, 60, 3, 16, 16},              {"plantBull", mw::plantBull, 276, 60, 4, 16, 16},
-        {"spikes", mw::spikes, 0, 90, 13, 32, 32},          {"spring", mw::spring, 382, 59, 2, 16, 16},
+        {"spikes", mw::spikes, 0, 90, 13, 32, 32, 16},         {"spring", mw::spring, 382, 59, 2, 16, 16},
         {"posiongas", mw::posiongas, 686, 638, 3, 128, 128}, {"mushBull", mw::mushBull, 516, 59, 3, 16, 16},
         {"blades", mw::blades, 456, 92, 7, 32, 32},         {"spear", mw::spear, 1004, 5, 7, 16, 64},
         {"firetrailanim", mw::firetrailanim, 724, 82, 3, 16, 16}, {"orbitalanim", mw::orbitalanim, 830, 2116, 5, 12, 12},
@@ -118,7 +119,8 @@ TEST(Atlas, StripsHaveTheirFrames) {
         EXPECT_EQ(c.a.yt, c.yt) << c.name;
         EXPECT_EQ(c.a.frames, c.frames) << c.name;
         EXPECT_EQ(c.a.W, c.W) << c.name;
-        EXPECT_TRUE(same(c.a.recTL, {c.xl, c.yt, c.W, c.h})) << c.name;
+        const float w = c.side > 0 ? c.side : c.W, h = c.side > 0 ? c.side : c.h;
+        EXPECT_TRUE(same(c.a.recTL, {c.xl, c.yt, w, h})) << c.name;
     }
 }
 
@@ -218,7 +220,6 @@ TEST_F(AtlasImage, PicturesKeepAClearBorderUnlessTheyTile) {
     };
     const Tiling tiling[] = {
         {"floortiles", -1, true, true}, {"walltiles", -1, true, true}, {"patterns", -1, true, true},
-        {"spikes", -1, true, true},      // spike plates, laid in trails
         {"etc", 6, false, true},         // the vine segment, stacked into the escape vine
         {"floodanim", -1, true, false},  // the wave, side by side along the water line
         {"etc", 25, true, true},         // the night light: a hole in a dark that fills the screen

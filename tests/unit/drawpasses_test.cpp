@@ -345,7 +345,8 @@ TEST_F(DrawPassTest, RoomPassAgesTextsSnowAndSpikes) {
     snow = {flake, flake2};
     xblok spike = makeBlokGenNoRecNoCntr();
     spike.rec = {levX + 100, levY + 100, 32, 32};
-    spike.img = {spikes.xl + (spikes.frames - 1) * 32, spikes.yt, 32, 32};  // the strip's last frame
+    spike.img = spikes.recTL;
+    spike.img.x += (spikes.frames - 1) * 32;  // the strip's last frame
     level[0].spikes = {spike};
 
     frames = 3;  // a frame on which spikes step on

@@ -234,7 +234,9 @@ TEST(Traps, SpikeTrailsStayOnTheFloor) {
             EXPECT_EQ(s.name, "spikes");
             EXPECT_EQ(s.rec.width, 32);
             EXPECT_FLOAT_EQ(s.fade, 1);
+            // The first frame: the whole picture and no more.
             EXPECT_TRUE(s.img.x == spikes.recTL.x && s.img.y == spikes.recTL.y);
+            EXPECT_TRUE(s.img.width == spikes.recTL.width && s.img.height == spikes.recTL.height);
             // Strictly inside: a tile touching the right or bottom edge is left out.
             EXPECT_GE(s.rec.x, in.x);
             EXPECT_GE(s.rec.y, in.y);

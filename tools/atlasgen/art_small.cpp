@@ -885,24 +885,32 @@ void wallTile(Canvas& c, int v) {  // tinted by the level's wall colour
 
 // ---- Strips ---------------------------------------------------------------------------------------
 
-void spikeFrame(Canvas& c, int f) {  // tinted red; rise and fall over 13 frames (the 14th is a rest)
-    // Rising through the even heights and sinking through the odd ones: no two frames alike.
-    const int hs[14] = {0, 2, 4, 6, 8, 10, 12, 11, 9, 7, 5, 3, 1, 0};
-    int h = hs[f];
-    c.rect(1, 1, 30, 30, ng(2));
-    c.frame(1, 1, 30, 30, ng(1));
-    c.hline(2, 29, 2, ng(3)), c.vline(2, 2, 29, ng(3));
-    for (int j = 0; j < 3; j++)
-        for (int i = 0; i < 3; i++) {
-            float x = 6 + i * 10, y = 9 + j * 9;
-            c.ellipse(x, y + 1, 3, 1.6f, ng(0));
-            if (h > 0) {
-                c.poly({{x - 2.6f, y + 1}, {x + 2.6f, y + 1}, {x, y + 1.f - h}}, ng(4));
-                c.vline(int(x), int(y + 1 - h), int(y), ng(4));
-                c.line(x + 0.2f, y, x + 1.2f, y, ng(2));
-            }
-        }
-    c.outline(pal::inkSoft);
+// One spike standing `rise` pixels out of the bottom of its 2 by 2 hole at (x, y): a lit left
+// half and a shaded right half, a single-pixel point, ringed in ink so it reads under any tint.
+void spike(Canvas& c, int x, int y, int rise) {
+    c.rect(x, y, 2, 2, pal::inkSoft);  // the hole
+    if (rise <= 0) return;
+    const int top = y + 2 - rise, bottom = y + 1;
+    c.vline(x - 1, top, bottom, pal::inkSoft), c.vline(x + 2, top, bottom, pal::inkSoft);
+    c.vline(x, top, bottom, ng(4)), c.vline(x + 1, top + 1, bottom, ng(2));
+    c.set(x + 1, top, pal::inkSoft), c.set(x, top - 1, pal::inkSoft);
+}
+
+// A floor plate with four holes in two staggered rows. Over the 13 frames the game counts the
+// spikes rise 6 pixels and sink back, the lower row one frame behind the upper, so rising and
+// sinking frames differ; the 14th frame, never shown, is the plate at rest. Tinted red. The rim
+// is drawn, not grown round the shape, so a spike's ink beside it stays inside the rim.
+void spikeFrame(Canvas& c, int f) {
+    const int rises[13] = {0, 1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0};
+    auto rise = [&](int k) { return k >= 0 && k < 13 ? rises[k] : 0; };
+    c.rect(2, 2, 12, 12, ng(2));
+    c.hline(2, 13, 2, ng(3)), c.vline(2, 2, 13, ng(3));
+    c.hline(3, 13, 13, ng(1)), c.vline(13, 3, 13, ng(1));
+    for (int x : {2, 8}) spike(c, x, 7, rise(f));
+    for (int x : {5, 11}) spike(c, x, 11, rise(f - 1));
+    c.frame(1, 1, 14, 14, pal::inkSoft);
+    for (int x : {1, 14})
+        for (int y : {1, 14}) c.set(x, y, pal::none);  // rounded corners
 }
 
 void bladeFrame(Canvas& c, int f) {  // a spinning saw; a quarter turn over 8 frames loops

@@ -56,8 +56,7 @@ Color gameTint(const cat::Area& a) {
         return orange;
     if (a.group == "fishR" || a.group == "fishL" || a.group == "floodanim") return skyBlue;
     if (a.group == "posiongas") return green;
-    if (a.group == "splats" || a.group == "mushBull") return rgb(197, 29, 29);
-    if (a.group == "spikes") return rgb(29, 29, 197);
+    if (a.group == "splats" || a.group == "mushBull" || a.group == "spikes") return rgb(197, 29, 29);
     return white;
 }
 
