@@ -42,7 +42,7 @@ for t in "${TARGETS[@]}"; do
     -I"$ROOT/src" -I"$PREFIX/include" "$ROOT/tests/fuzz/fuzz_$t.cpp" "${srcs[@]}" -o "$bin"
   mkdir -p "$OUT/corpus/$t"
   echo "==> [fuzz] running $t (${LIMIT[*]})"
-  if ! nice -n 19 "$bin" "${LIMIT[@]}" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ! nice -n "${MW_NICE:-19}" "$bin" "${LIMIT[@]}" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$OUT/crashes/$t-" "$OUT/corpus/$t" "$ROOT/tests/fuzz/corpus/$t" >"$OUT/$t.log" 2>&1; then
     echo "!!! [fuzz] $t failed; the input is in $OUT/crashes/, the log in $OUT/$t.log" >&2
     tail -n 30 "$OUT/$t.log" >&2

@@ -6,18 +6,21 @@
 #                                          per fuzz target, 1,000 kill trials (hours on 2 cores)
 #   bash scripts/reliability.sh --short    what CI runs: 100,000 soak frames, 20 s per fuzz target,
 #                                          200 kill trials (minutes)
-# Heavy work runs at the lowest priority. Ends with the figures, one line per part.
+# The full forms run at the lowest priority. The short forms run at the caller's, because
+# they have time limits: other work on a busy machine must not starve them past those limits
+# (MW_NICE sets the niceness either way). Ends with the figures, one line per part.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-SOAK=1000000 FUZZ=(--runs 1000000) KILLS=1000
-if [ "${1:-}" = "--short" ]; then SOAK=100000 FUZZ=(--seconds 20) KILLS=200; fi
+SOAK=1000000 FUZZ=(--runs 1000000) KILLS=1000 NICE=19
+if [ "${1:-}" = "--short" ]; then SOAK=100000 FUZZ=(--seconds 20) KILLS=200 NICE=0; fi
+export MW_NICE="${MW_NICE:-$NICE}"
 bash "$ROOT/scripts/bootstrap.sh"
 bash "$ROOT/scripts/build.sh" --sanitize --target mosswick --target mw_soakgen --target mw_savekill
 status=0
 # Every part runs, so one failure does not hide another; the figures are gathered at the end.
 bash "$ROOT/scripts/killtrials.sh" --trials "$KILLS" --build "$ROOT/build-asan" | tee /tmp/mosswick-kills.$$ || status=1
 bash "$ROOT/scripts/fuzz.sh" "${FUZZ[@]}" | tee /tmp/mosswick-fuzz.$$ || status=1
-nice -n 19 bash "$ROOT/scripts/soak.sh" --frames "$SOAK" | tee /tmp/mosswick-soak.$$ || status=1
+nice -n "$MW_NICE" bash "$ROOT/scripts/soak.sh" --frames "$SOAK" | tee /tmp/mosswick-soak.$$ || status=1
 echo "==> [reliability] figures"
 grep -h -E '^(killtrials|fuzz|soak) ' /tmp/mosswick-kills.$$ /tmp/mosswick-fuzz.$$ /tmp/mosswick-soak.$$ || true
 rm -f /tmp/mosswick-kills.$$ /tmp/mosswick-fuzz.$$ /tmp/mosswick-soak.$$

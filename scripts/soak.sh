@@ -64,7 +64,7 @@ soakrun() {
   rm -rf "$dir/game/etc" && cp -r "$GAME_DIR/etc" "$dir/game/etc"
   mapfile -t args < <("$GEN" "$seed" "$RUN_FRAMES" "$dir/run.dem")
   printf '%s\n' "${args[@]}" >"$dir/options"
-  ( cd "$dir/game" && exec timeout -s KILL "$WALL_LIMIT" nice -n 19 ./mosswick --timedemo "$dir/run.dem" --hidden \
+  ( cd "$dir/game" && exec timeout -s KILL "$WALL_LIMIT" nice -n "${MW_NICE:-19}" ./mosswick --timedemo "$dir/run.dem" --hidden \
       --watch-stuck "${args[@]}" ) >"$dir/out" 2>"$dir/err" || status=$?
   frames=$(sed -n 's/^summary frames=\([0-9]*\) .*/\1/p' "$dir/out")
   if grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer has encountered' "$dir/err"; then verdict=sanitizer
