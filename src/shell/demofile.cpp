@@ -33,7 +33,7 @@ public:
     explicit xlines(const std::string& text) : in_(text) {}
     bool next(std::string& line) {
         if (!std::getline(in_, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (!line.empty() && line.back() == '\r') line.pop_back();  // any run of CRs
         ++number_;
         return true;
     }
