@@ -129,6 +129,20 @@ TEST(DemoFile, ReadsBackTheSameFramesInTheSameRuns) {
     EXPECT_EQ(inputText(reader.next()), "") << "past the end there is no input";
 }
 
+// A demo that went through an editor or a mail program may end its lines in one carriage return
+// or several; none of them may stay in what is read, or the demo writes back different text.
+TEST(DemoFile, CarriageReturnsBeforeLineEndsAreDropped) {
+    const std::string plain = demoText(smallDemo());
+    for (const char* end : {"\r\n", "\r\r\n"}) {
+        std::string text;
+        for (char ch : plain) text += ch == '\n' ? std::string(end) : std::string(1, ch);
+        xdemo back;
+        std::string fault;
+        ASSERT_TRUE(demoFromText(text, back, fault)) << fault;
+        EXPECT_EQ(demoText(back), plain) << (end[1] == '\r' ? "two" : "one") << " carriage returns";
+    }
+}
+
 TEST(DemoFile, EveryInputNameSetsItsOwnFieldAndComesBack) {
     // Each key, button and axis alone: read from its name, written back the same, and no two
     // names land on the same field of the record.
