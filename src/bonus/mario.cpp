@@ -138,12 +138,15 @@ void marioKeys(const xinput& in) {
     }
 }
 
+// The coin strip turns one frame for each coin still there, so the more coins are left, the
+// faster they spin.
 void marioCoins() {
     if (marioT % 6 != 0) return;
-    coin.x += coinStep;
-    if (coin.x >= coinStripEnd) coin.x = coinStripFirst;
     for (std::size_t i = 0; i < mariocoins.size(); ++i) {
-        if (!mariocoinonoff[i] || !CheckCollisionRecs(marioPL, mariocoins[i])) continue;
+        if (!mariocoinonoff[i]) continue;
+        coin.x += coinStep;
+        if (coin.x >= coinStripEnd) coin.x = coinStripFirst;
+        if (!CheckCollisionRecs(marioPL, mariocoins[i])) continue;
         mariocoinonoff[i] = false;
         pl.coins += 1;
         playsfx(sfxCoins);

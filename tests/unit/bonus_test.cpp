@@ -134,7 +134,7 @@ TEST_F(Bonus, LandingNeedsAFootProbeOnABlock) {
     }
 }
 
-TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnOncePerFrame) {
+TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnTheStripOncePerCoinLeft) {
     onlyFloor();
     mariocoins = {Rectangle{marioPL.x, marioPL.y, 32, 32}, Rectangle{marioPL.x + 16, marioPL.y + 16, 32, 32},
                   Rectangle{marioPL.x + 400, marioPL.y, 32, 32}};
@@ -146,11 +146,19 @@ TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnOncePerFrame) {
     marioT = 294;
     marioCoins();
     EXPECT_EQ(pl.coins, 2);
-    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x + 16);  // one step, however many coins are left
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x + 48);  // three coins were there, the two taken included
     EXPECT_TRUE(mariocoinonoff[2]);
     marioT = 288;
     marioCoins();
     EXPECT_EQ(pl.coins, 2);  // taken coins stay taken
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x + 64);  // one coin left: one step
+    marioT = 282;
+    marioCoins();
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x);  // the fifth frame's end wraps to the first
+    mariocoinonoff[2] = false;
+    marioT = 276;
+    marioCoins();
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x);  // no coins left, no turn
 }
 
 TEST_F(Bonus, EndsOnTimeOrOffTheViewKeepingAnotherScreensPause) {
