@@ -148,10 +148,6 @@ void grantItem(const xblok& item) {
     const int k = itemIndex(item.name);
     if (k < 0) return;
     const ItemKind& kind = itemKind(k);
-    if (companionRefused(kind)) {
-        txtCompanion();
-        return;
-    }
     bool held = false;
     bool sold = false;
     for (xblok& entry : inven) {
@@ -165,7 +161,10 @@ void grantItem(const xblok& item) {
         inven.push_back(entry);
         playsfx(sfxPickup);
     }
-    if (!sold) applyEffect(kind);
+    if (sold) return;
+    // A refused companion still joins the inventory, so a second copy of it sells for a coin.
+    if (companionRefused(kind)) txtCompanion();
+    else applyEffect(kind);
 }
 
 void birthdaycake() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio.h"
 #include "effects/effects.h"
 #include "knightroom.h"
 #include "ownedstate.h"
@@ -130,17 +131,29 @@ TEST_F(Items, TeleportIsUsedAtOnceAndNeverHeld) {
     EXPECT_LT(teleportRoomNum, 4);
 }
 
-TEST_F(Items, OnlyOneCompanionAndARefusedOneIsNotKept) {
+TEST_F(Items, OnlyOneCompanionAndARefusedOneIsStillHeld) {
     pickUp("mr alien");
     EXPECT_TRUE(mods.alien);
     EXPECT_FLOAT_EQ(mralien.rec.x, pl.cnt.x - mralien.rec.width / 2);
+    // Refused: the companion stays away, but the item joins the inventory with its sound.
+    const long pickups = sfxPlays[sfxPickup];
     pickUp("mr carrot");
     EXPECT_FALSE(mods.carrot);
-    EXPECT_EQ(entry("mr carrot"), nullptr);
+    EXPECT_TRUE(mods.alien);
+    EXPECT_EQ(entryCount("mr carrot"), 1);
+    EXPECT_EQ(sfxPlays[sfxPickup] - pickups, 1);
     ASSERT_EQ(txtSoldlist.size(), 1u);
     EXPECT_EQ(txtSoldlist[0].txt, "1 companion");
     EXPECT_EQ(txtSoldlist[0].txt2, "allowed");
     EXPECT_EQ(pl.coins, 0);
+    // So a second carrot is a copy held already, and sells.
+    pickUp("mr carrot");
+    EXPECT_FALSE(mods.carrot);
+    EXPECT_EQ(entryCount("mr carrot"), 1);
+    EXPECT_EQ(pl.coins, 1);
+    ASSERT_EQ(txtSoldlist.size(), 2u);
+    EXPECT_EQ(txtSoldlist[1].txt, "mr carrot max");
+    EXPECT_EQ(txtSoldlist[1].txt2, "extra sold");
 }
 
 TEST_F(Items, MarioStartsTheStageEveryTime) {
