@@ -142,6 +142,17 @@ void applyEffect(const ItemKind& kind) {
     granted(kind.name);
 }
 
+// The cake's armour piece: one more of each, and the inventory entry keeps count with it. A
+// present, not a pickup, so no stacking rule and no pickup sound.
+void cakeArmour() {
+    mods.armorN += 1;
+    pl.armorMax += 1;
+    pl.armor += 1;
+    const auto entry = std::find_if(inven.begin(), inven.end(), [](const xblok& b) { return b.name == "armor"; });
+    if (entry != inven.end()) entry->numof += 1;
+    else inven.push_back(makeItem(itemIndex("armor"), pl.cnt));
+}
+
 }  // namespace
 
 void grantItem(const xblok& item) {
@@ -186,7 +197,7 @@ void birthdaycake() {
         case FullHeal: pl.hp = pl.hpmax; break;
         case ExtraHeart: pl.hpmax += 1; break;
         case FirstArmour:
-        case MoreArmour: grantItemNamed("armor"); break;  // the armour piece joins the inventory too
+        case MoreArmour: cakeArmour(); break;
         case ArmourRefill: pl.armor = pl.armorMax; break;
     }
 }

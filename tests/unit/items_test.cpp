@@ -232,15 +232,18 @@ TEST_F(Items, CakeAlwaysGivesSomething) {
     EXPECT_EQ(mods.cakeN, 1);
 }
 
-TEST_F(Items, CakeArmourKeepsTheInventoryInStep) {
+TEST_F(Items, CakeArmourGivesOneOfEachQuietlyAndKeepsTheInventoryInStep) {
     // With hearts full and at most, only the armour presents apply.
     for (int i = 0; i < 3; ++i) {
         pl.hpmax = 10;
         pl.hp = 10;
+        const long pickups = sfxPlays[sfxPickup];
         pickUp("birthday cake");
         EXPECT_EQ(mods.armorN, i + 1);
         EXPECT_EQ(entryCount("armor"), mods.armorN);
         EXPECT_EQ(pl.armorMax, i + 1);
+        EXPECT_EQ(pl.armor, i + 1);
+        EXPECT_EQ(sfxPlays[sfxPickup] - pickups, 1) << "the cake's own pickup sound, none for the present";
     }
 }
 
@@ -260,7 +263,12 @@ TEST_F(Items, CakePresentsAreEachGivenInTime) {
         pickUp("birthday cake");
         if (pl.hp == pl.hpmax && before.hp < before.hpmax && pl.hpmax == before.hpmax) given.insert("heal");
         if (pl.hpmax == before.hpmax + 1) given.insert("heart");
-        if (mods.armorN == piecesBefore + 1) given.insert("armour");
+        if (mods.armorN == piecesBefore + 1) {
+            given.insert("armour");
+            // One more piece: one more point of armour, even on damaged armour.
+            EXPECT_EQ(pl.armorMax, before.armorMax + 1) << "seed " << i;
+            EXPECT_EQ(pl.armor, before.armor + 1) << "seed " << i;
+        }
         if (pl.armor == pl.armorMax && mods.armorN == piecesBefore) given.insert("refill");
     }
     EXPECT_EQ(given, (std::set<std::string>{"heal", "heart", "armour", "refill"}));
