@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <system_error>
 #include <thread>
 
 #include "shell/shell.h"
@@ -13,6 +15,19 @@
 namespace mwtest {
 
 void screenValues() { mw::initScreenValues(1920, 1080); }
+
+std::filesystem::path scratchFolder(const std::string& name) {
+    static std::mt19937_64 names{std::random_device{}()};  // only names folders, never decides a test
+    for (;;) {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(names()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+        if (ec) {
+            std::fprintf(stderr, "no scratch folder in %s: %s\n", dir.parent_path().string().c_str(), ec.message().c_str());
+            std::exit(2);
+        }
+    }
+}
 
 std::atomic<long long> newBytes{0};  // held through operator new, as malloc sized each block
 
@@ -40,17 +55,26 @@ void openWindow() {
 
 }  // namespace mwtest
 
+// The bytes malloc really gave a block.
+static long long blockSize(void* p) {
+#ifdef _WIN32
+    return static_cast<long long>(_msize(p));
+#else
+    return static_cast<long long>(malloc_usable_size(p));
+#endif
+}
+
 // Every operator new and delete of the binary passes here to keep heapInUse; the array and
 // no-throw forms, and the sized deletes, come here by way of these in the standard library.
 void* operator new(std::size_t n) {
     void* p = std::malloc(n == 0 ? 1 : n);
     if (p == nullptr) throw std::bad_alloc();
-    mwtest::newBytes += static_cast<long long>(malloc_usable_size(p));
+    mwtest::newBytes += blockSize(p);
     return p;
 }
 void operator delete(void* p) noexcept {
     if (p == nullptr) return;
-    mwtest::newBytes -= static_cast<long long>(malloc_usable_size(p));
+    mwtest::newBytes -= blockSize(p);
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
