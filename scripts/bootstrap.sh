@@ -7,7 +7,10 @@
 #      folder outside the clone, keyed by their versions, so later runs skip the work.
 # Safe to run again and again. Prints each step; on failure names the step that failed.
 # With --fuzz it also installs clang and libFuzzer for scripts/fuzz.sh.
+# With --windows it also installs the mingw-w64 cross compilers, Wine and NSIS, and builds GLFW,
+# raylib and GoogleTest for 64-bit Windows into a second cache folder (scripts/build.sh --windows).
 set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 GLFW_PIN="3.4-3"      ; GLFW_SUITE="trixie"
 RAYLIB_PIN="6.0+ds-2" ; RAYLIB_SUITE="testing"
@@ -29,10 +32,32 @@ PKGS=(build-essential cmake pkg-config dpkg-dev ca-certificates
       libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev libogg-dev
       xvfb xauth xdotool imagemagick x11-utils procps file)
 TEST_PKGS=(appstream desktop-file-utils)
-[ "${1:-}" = --tests ] && PKGS+=("${TEST_PKGS[@]}")
+# The Windows build: the posix-thread cross compilers (the default ones lack std::thread), Wine to
+# run and test it, NSIS for the installer, zip and unzip for the player's archive.
+WIN_PKGS=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis zip unzip)
+WINDOWS=0
+for arg in "$@"; do
+  case "$arg" in
+    --tests) PKGS+=("${TEST_PKGS[@]}") ;;
+    # The fuzzers (scripts/fuzz.sh) need clang and its libFuzzer; only they ask for them.
+    --fuzz) PKGS+=(clang libclang-rt-dev) ;;
+    --windows) PKGS+=("${WIN_PKGS[@]}"); WINDOWS=1 ;;
+    *) echo "bootstrap.sh: unknown argument '$arg'" >&2; exit 2 ;;
+  esac
+done
 
-# The fuzzers (scripts/fuzz.sh) need clang and its libFuzzer; only they ask for them.
-if [ "${1:-}" = "--fuzz" ]; then PKGS+=(clang libclang-rt-dev); fi
+# On a shared machine another install may hold apt's locks for minutes: wait for it, up to half
+# an hour; any other failure stops at once.
+apt_waiting() {
+  local tries=0 log
+  log=$(mktemp)
+  until "$@" -o DPkg::Lock::Timeout=60 2>"$log"; do
+    grep -qi 'lock' "$log" && [ $((tries += 1)) -lt 30 ] || { cat "$log" >&2; rm -f "$log"; return 1; }
+    echo "    apt is busy with another install; waiting"
+    sleep 10
+  done
+  cat "$log" >&2; rm -f "$log"
+}
 
 step "checking Debian packages"
 missing=()
@@ -41,8 +66,8 @@ for p in "${PKGS[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   step "installing Debian packages: ${missing[*]}"
-  $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  apt_waiting $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt_waiting $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 else
   echo "    all present"
 fi
@@ -66,12 +91,24 @@ mirror() {
   echo "$m"
 }
 
-PREFIX="$CACHE_ROOT/deps-glfw-${GLFW_PIN%%-*}-raylib-${RAYLIB_PIN%%+*}"
+KEY="glfw-${GLFW_PIN%%-*}-raylib-${RAYLIB_PIN%%+*}"
+PREFIX="$CACHE_ROOT/deps-$KEY"
+WIN_PREFIX="$CACHE_ROOT/deps-win64-$KEY"
+NEED_NATIVE=1 NEED_WIN=0
 if [ -f "$PREFIX/.done" ]; then
   step "GLFW and raylib already built in $PREFIX"
   echo "$PREFIX" > "$CACHE_ROOT/prefix"
-  exit 0
+  NEED_NATIVE=0
 fi
+if [ "$WINDOWS" = 1 ]; then
+  if [ -f "$WIN_PREFIX/.done" ]; then
+    step "GLFW, raylib and GoogleTest for Windows already built in $WIN_PREFIX"
+    echo "$WIN_PREFIX" > "$CACHE_ROOT/prefix-win64"
+  else
+    NEED_WIN=1
+  fi
+fi
+[ "$NEED_NATIVE" = 1 ] || [ "$NEED_WIN" = 1 ] || exit 0
 
 step "preparing a private apt configuration for Debian source packages"
 MIRROR=$(mirror)
@@ -113,26 +150,55 @@ RAYLIB_SRC=$(find "$WORK/src" -maxdepth 1 -type d -name 'raylib-*' | head -n1)
 [ -d "$GLFW_SRC" ] && [ -d "$RAYLIB_SRC" ] || { echo "!!! sources did not unpack" >&2; false; }
 
 JOBS=$(nproc 2>/dev/null || echo 2)
-STAGE="$PREFIX.partial"
-rm -rf "$STAGE"; mkdir -p "$STAGE"
 
-step "building GLFW $GLFW_VER (static, X11)"
-cmake -S "$GLFW_SRC" -B "$WORK/build-glfw" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$STAGE" \
-  -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF \
-  -DGLFW_BUILD_DOCS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
-cmake --build "$WORK/build-glfw" -j "$JOBS" >/dev/null
-cmake --install "$WORK/build-glfw" >/dev/null
+# Builds GLFW, then raylib on it, static into the folder $1, in scratch folders named by $2; the
+# arguments after those go to CMake (the Windows build's toolchain).
+build_deps() {
+  local stage="$1" tag="$2"; shift 2
+  step "building GLFW $GLFW_VER (static, $tag)"
+  cmake -S "$GLFW_SRC" -B "$WORK/build-glfw-$tag" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage" \
+    -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF \
+    -DGLFW_BUILD_DOCS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >/dev/null
+  cmake --build "$WORK/build-glfw-$tag" -j "$JOBS" >/dev/null
+  cmake --install "$WORK/build-glfw-$tag" >/dev/null
 
-step "building raylib $RAYLIB_VER (static, desktop)"
-cmake -S "$RAYLIB_SRC" -B "$WORK/build-raylib" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$STAGE" \
-  -DPLATFORM=Desktop -DUSE_EXTERNAL_GLFW=ON -DCMAKE_PREFIX_PATH="$STAGE" -DBUILD_SHARED_LIBS=OFF \
-  -DBUILD_EXAMPLES=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
-cmake --build "$WORK/build-raylib" -j "$JOBS" >/dev/null
-cmake --install "$WORK/build-raylib" >/dev/null
+  step "building raylib $RAYLIB_VER (static, $tag)"
+  # A cross toolchain hides CMAKE_PREFIX_PATH from find_package: glfw3_DIR names it outright.
+  cmake -S "$RAYLIB_SRC" -B "$WORK/build-raylib-$tag" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage" \
+    -DPLATFORM=Desktop -DUSE_EXTERNAL_GLFW=ON -DCMAKE_PREFIX_PATH="$stage" -Dglfw3_DIR="$stage/lib/cmake/glfw3" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >/dev/null
+  cmake --build "$WORK/build-raylib-$tag" -j "$JOBS" >/dev/null
+  cmake --install "$WORK/build-raylib-$tag" >/dev/null
+}
 
-step "caching the prefix in $PREFIX"
-echo "glfw3=$GLFW_VER raylib=$RAYLIB_VER" > "$STAGE/versions.txt"
-rm -rf "$PREFIX"; mv "$STAGE" "$PREFIX"; touch "$PREFIX/.done"
-echo "$PREFIX" > "$CACHE_ROOT/prefix"
+# Moves a finished prefix into the cache in one step, so a build cut short is never taken as done.
+cache_prefix() {
+  local stage="$1" prefix="$2" pointer="$3"
+  step "caching the prefix in $prefix"
+  echo "glfw3=$GLFW_VER raylib=$RAYLIB_VER" > "$stage/versions.txt"
+  rm -rf "$prefix"; mv "$stage" "$prefix"; touch "$prefix/.done"
+  echo "$prefix" > "$CACHE_ROOT/$pointer"
+}
+
+if [ "$NEED_NATIVE" = 1 ]; then
+  STAGE="$PREFIX.partial"
+  rm -rf "$STAGE"; mkdir -p "$STAGE"
+  build_deps "$STAGE" desktop
+  cache_prefix "$STAGE" "$PREFIX" prefix
+fi
+
+if [ "$NEED_WIN" = 1 ]; then
+  STAGE="$WIN_PREFIX.partial"
+  rm -rf "$STAGE"; mkdir -p "$STAGE"
+  TOOLCHAIN=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake")
+  build_deps "$STAGE" windows "${TOOLCHAIN[@]}"
+  # Debian's GoogleTest is built for this machine only; its sources come with libgtest-dev.
+  step "building GoogleTest (static, windows) from /usr/src/googletest"
+  cmake -S /usr/src/googletest -B "$WORK/build-gtest-windows" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$STAGE" -DBUILD_SHARED_LIBS=OFF "${TOOLCHAIN[@]}" >/dev/null
+  cmake --build "$WORK/build-gtest-windows" -j "$JOBS" >/dev/null
+  cmake --install "$WORK/build-gtest-windows" >/dev/null
+  cache_prefix "$STAGE" "$WIN_PREFIX" prefix-win64
+fi
 rm -rf "$WORK"
 step "done"

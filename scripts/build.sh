@@ -3,26 +3,48 @@
 #   bash scripts/build.sh                    the game, its tests and benchmarks
 #   bash scripts/build.sh --sanitize         the same with AddressSanitizer, UndefinedBehaviorSanitizer
 #                                            and leak checks, in build-asan/ (its game in build-asan/run/)
-#   bash scripts/build.sh [--sanitize] --target T ...   only the named targets
+#   bash scripts/build.sh --windows          the Windows game and its unit tests, cross-built with
+#                                            mingw-w64 into build-win/ (the game in build-win/run/,
+#                                            the zip from `cd build-win && cpack`); it takes the
+#                                            generated assets from build/, built first
+#   bash scripts/build.sh [--sanitize|--windows] --target T ...   only the named targets
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CACHE_ROOT="${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}"
 PREFIX=$(cat "$CACHE_ROOT/prefix")
 SANITIZE=OFF
+WINDOWS=0
 BUILD="${MOSSWICK_BUILD:-$ROOT/build}"
 TARGETS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) SANITIZE=ON; BUILD="${MOSSWICK_BUILD:-$ROOT/build-asan}" ;;
+    --windows) WINDOWS=1 ;;
     --target) TARGETS+=(--target "$2"); shift ;;
     *) echo "build.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
   shift
 done
-echo "==> [build] configuring in $BUILD"
 # ccache, where installed, makes rebuilds in a second checkout cheap; nothing needs it.
 LAUNCHER=()
 command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if [ "$WINDOWS" = 1 ]; then
+  [ -f "$CACHE_ROOT/prefix-win64" ] || { echo "!!! [build] run: bash scripts/bootstrap.sh --windows" >&2; exit 1; }
+  WIN_PREFIX=$(cat "$CACHE_ROOT/prefix-win64")
+  WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
+  # The generators that draw the atlas, the sounds and the icon run here, in the native build.
+  echo "==> [build] the generated assets, natively in $BUILD"
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
+  cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target mw_assets mw_icons
+  echo "==> [build] configuring the Windows game in $WIN_BUILD"
+  # The toolchain hides CMAKE_PREFIX_PATH from find_package: each package is named by its folder.
+  cmake -S "$ROOT" -B "$WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+    -Dglfw3_DIR="$WIN_PREFIX/lib/cmake/glfw3" -Draylib_DIR="$WIN_PREFIX/lib/cmake/raylib" \
+    -DGTest_DIR="$WIN_PREFIX/lib/cmake/GTest" -DMW_NATIVE_BUILD="$BUILD" "${LAUNCHER[@]}" >/dev/null
+  echo "==> [build] compiling the Windows game"
+  exec cmake --build "$WIN_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
+fi
+echo "==> [build] configuring in $BUILD"
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" -DMW_SANITIZE="$SANITIZE" "${LAUNCHER[@]}" >/dev/null
 echo "==> [build] compiling"
 cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "persist/platform.h"
 #include "shell/assets.h"
 #include "shell/demo.h"
 #include "shell/options.h"
@@ -8,6 +9,7 @@
 
 // Start-up, the frame loop and shutdown of Mosswick.
 int main(int argc, char** argv) {
+    mw::platform::useparentconsole();
     const int status = mw::readcommandline(argc, argv);
     if (status >= 0) return status;  // --help, or a malformed option
     SetTraceLogLevel(LOG_ERROR);

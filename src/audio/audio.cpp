@@ -95,15 +95,13 @@ void startmusic() {
 }
 
 void playsfx(int index) {
-    if (sfxHeardLog != nullptr) sfxHeardLog->push_back(index);
-    if (index >= 0 && index < (int)sfx.size()) PlaySound(sfx[(size_t)index]);
+    if (index < 0 || index >= (int)sfx.size()) return;
+    sfxPlays[(size_t)index] += 1;
+    PlaySound(sfx[(size_t)index]);
 }
 
 void playsfxifidle(int index) {
-    if (index >= 0 && index < (int)sfx.size() && !IsSoundPlaying(sfx[(size_t)index])) {
-        if (sfxHeardLog != nullptr) sfxHeardLog->push_back(index);
-        PlaySound(sfx[(size_t)index]);
-    }
+    if (index >= 0 && index < (int)sfx.size() && !IsSoundPlaying(sfx[(size_t)index])) PlaySound(sfx[(size_t)index]);
 }
 
 void upendsound() {

@@ -1,10 +1,6 @@
 // Settings and best-times files.
 #include "persist/persist.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -12,13 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "persist/platform.h"
 #include "shell/shell.h"
 
 namespace mw {
 
 namespace {
 
-enum class ReadResult { ok, missing, unreadable };
+using platform::ReadResult;
 
 void forgetUnreadable(const char* path) { std::erase(unreadableStateFiles, std::string(path)); }
 
@@ -26,38 +23,16 @@ void forgetUnreadable(const char* path) { std::erase(unreadableStateFiles, std::
 // is there but cannot be read prints the same and is put on the list of files never written
 // over, so what the player had is still there when the trouble is mended.
 ReadResult readWhole(const char* path, std::string& text) {
-    auto fail = [&](const char* op) {
-        const int err = errno;
-        if (err == ENOENT) {
-            forgetUnreadable(path);
-            std::printf("File reading error %s %s: %s\n", op, path, std::strerror(err));
-            std::fflush(stdout);
-            return ReadResult::missing;
-        }
+    std::string op, why;
+    const ReadResult result = platform::readfile(path, text, op, why);
+    if (result == ReadResult::ok || result == ReadResult::missing) forgetUnreadable(path);
+    if (result == ReadResult::missing) std::printf("File reading error %s %s: %s\n", op.c_str(), path, why.c_str());
+    if (result == ReadResult::unreadable) {
         if (!isUnreadable(path)) unreadableStateFiles.emplace_back(path);
-        std::printf("File reading error %s %s: %s (the file is kept as it is)\n", op, path, std::strerror(err));
-        std::fflush(stdout);
-        return ReadResult::unreadable;
-    };
-    int fd = ::open(path, O_RDONLY);
-    if (fd < 0) return fail("open");
-    text.clear();
-    char buf[4096];
-    while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {  // e.g. a folder where the file should be, or a failing disk
-            int err = errno;
-            ::close(fd);
-            errno = err;
-            return fail("read");
-        }
-        if (n == 0) break;
-        text.append(buf, (size_t)n);
+        std::printf("File reading error %s %s: %s (the file is kept as it is)\n", op.c_str(), path, why.c_str());
     }
-    ::close(fd);
-    forgetUnreadable(path);
-    return ReadResult::ok;
+    std::fflush(stdout);
+    return result;
 }
 
 // Saving over a file that could not be read would lose it for good: say so and leave it.
@@ -114,41 +89,9 @@ bool notSaved(const char* path, const char* step, const std::string& file, const
 }  // namespace
 
 bool writeFileSafely(const char* path, const std::string& text) {
-    const std::string tmp = std::string(path) + ".tmp";
-    int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return notSaved(path, "open", tmp, std::strerror(errno));
-    // The new file takes the old one's permission bits: a private file stays private.
-    struct stat old;
-    if (::stat(path, &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const char* why = n < 0 ? std::strerror(errno) : "nothing written";
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return notSaved(path, "write", tmp, why);
-        }
-        p += n;
-        left -= (size_t)n;
-    }
-    // The new contents must be on disk before the name points at them.
-    // The file is closed whether or not the sync worked, so a failing disk leaks no descriptor.
-    const int synced = ::fsync(fd) == 0 ? 0 : errno;
-    const int closed = ::close(fd) == 0 ? 0 : errno;
-    if (synced != 0 || closed != 0) {
-        const char* why = std::strerror(synced != 0 ? synced : closed);
-        ::unlink(tmp.c_str());
-        return notSaved(path, "write", tmp, why);
-    }
-    if (std::rename(tmp.c_str(), path) != 0) {
-        const char* why = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return notSaved(path, "rename", tmp, why);
-    }
-    return true;
+    std::string step, why;
+    if (platform::replacefile(path, text, step, why)) return true;
+    return notSaved(path, step.c_str(), std::string(path) + ".tmp", why.c_str());
 }
 
 std::string settingsText() {

@@ -46,6 +46,9 @@ void resetbesttimes(const char* path = timesFile.c_str());
 // "$HOME/.local/share/mosswick". A variable that is unset, empty or not an absolute path counts
 // as not given; "" when neither is.
 std::string userdatafolder(const char* xdgDataHome, const char* home);
+// The same on Windows, from %APPDATA%: "<APPDATA>\Mosswick", or "" when it is unset or not an
+// absolute path ("C:\..." or "\\server\...").
+std::string appdatafolder(const char* appdata);
 // Keeps the state files in `folder` from now on, making it (and any missing parent, private to
 // the player) when it is not there. A state file the folder lacks is copied from
 // `shippedFolder`, so a first start begins with the game's own best times and options; a file
@@ -61,8 +64,9 @@ std::vector<int> timesFromText(const std::string& text);
 std::string timesText(const std::vector<int>& table);
 // True if `path` was there but could not be read when it was last read.
 bool isUnreadable(const char* path);
-// Writes `text` to `path` through "<path>.tmp" and a rename, keeping the old file's permission
-// bits; prints the error and returns false when any step fails, leaving the old file untouched.
+// Writes `text` to `path` through "<path>.tmp" and an atomic replace (platform::replacefile),
+// keeping the old file's permission bits; prints one line and returns false when any step fails,
+// leaving the old file untouched.
 bool writeFileSafely(const char* path, const std::string& text);
 
 }  // namespace mw

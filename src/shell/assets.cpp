@@ -1,18 +1,14 @@
 // Looking at the game's own files before they are used, and finding them from anywhere.
 #include "shell/assets.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 
 #include "persist/persist.h"
+#include "persist/platform.h"
 #include "raylib.h"
 #include "shell/options.h"
 #include "shell/shell.h"
@@ -55,7 +51,7 @@ bool oggEndsWhole(std::string_view tail) {
 // The first `headLength` bytes and the last `tailLength` of a file; false with errno set when it
 // cannot be read.
 bool readEnds(const char* path, std::size_t headLength, long tailLength, std::string& head, std::string& tail) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = platform::openfile(path, "rb");
     if (f == nullptr) return false;
     head.assign(headLength, '\0');
     head.resize(std::fread(head.data(), 1, headLength, f));
@@ -76,12 +72,13 @@ bool readEnds(const char* path, std::size_t headLength, long tailLength, std::st
 }  // namespace
 
 std::string assetFault(const char* path) {
-    struct stat s;
-    if (::stat(path, &s) != 0) {
-        return errno == ENOENT ? "is missing" : std::string("cannot be read (") + std::strerror(errno) + ")";
-    }
-    if (S_ISDIR(s.st_mode)) return "is a folder, not a file";
-    if (s.st_size == 0) return "is empty";
+    std::error_code ec;
+    const std::filesystem::path file = platform::fspath(path);
+    const std::filesystem::file_status s = std::filesystem::status(file, ec);
+    if (s.type() == std::filesystem::file_type::not_found) return "is missing";
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (s.type() == std::filesystem::file_type::directory) return "is a folder, not a file";
+    if (std::filesystem::file_size(file, ec) == 0 && !ec) return "is empty";
     std::string head, tail;
     if (!readEnds(path, pngSignature.size(), oggLongestPage, head, tail))
         return std::string("cannot be read (") + std::strerror(errno) + ")";
@@ -98,8 +95,8 @@ std::string assetFault(const char* path) {
 
 std::string assetName(const char* path) {
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(path, ec);
-    return ec ? std::string(path) : full.lexically_normal().string();
+    const std::filesystem::path full = std::filesystem::absolute(platform::fspath(path), ec);
+    return ec ? std::string(path) : platform::utf8path(full.lexically_normal());
 }
 
 void warnAsset(const char* path, const std::string& fault, const char* consequence) {
@@ -108,28 +105,21 @@ void warnAsset(const char* path, const std::string& fault, const char* consequen
 }
 
 std::string gamefolder(const std::string& exeFolder) {
-    const std::filesystem::path exe{exeFolder};
+    const std::filesystem::path exe = platform::fspath(exeFolder);
     std::error_code ec;
     if (std::filesystem::exists(exe / atlasFile, ec)) return exeFolder;
     const std::filesystem::path installed = exe / installedFiles;
-    if (std::filesystem::exists(installed / atlasFile, ec)) return installed.lexically_normal().string();
+    if (std::filesystem::exists(installed / atlasFile, ec)) return platform::utf8path(installed.lexically_normal());
     return exeFolder;
 }
 
 namespace {
 
-// The player's home: $HOME, else the account's home folder; nullptr when there is none.
-const char* homefolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return home;
-    const passwd* account = ::getpwuid(::getuid());
-    return account != nullptr ? account->pw_dir : nullptr;
-}
-
-// An installed game's own folder is shared and usually not writable: the player's options and
-// best times live in the player's data folder instead.
+// An installed game's own folder is shared and usually not writable (on Windows, any folder the
+// game was unpacked to may not be): the player's options and best times live in the player's
+// data folder instead.
 void usePlayersStateFolder() {
-    const std::string folder = userdatafolder(std::getenv("XDG_DATA_HOME"), homefolder());
+    const std::string folder = platform::playerfolder();
     if (folder.empty()) {
         std::fprintf(stderr, "mosswick: no home folder to keep options and best times in; using %s\n",
                      assetName(shippedStateFolder).c_str());
@@ -145,21 +135,22 @@ bool entergamefolder() {
     // The player named these from where the game was started; keep them pointing there.
     auto pin = [](std::string& p) {
         std::error_code ec;
-        if (!p.empty()) p = std::filesystem::absolute(p, ec).string();
+        if (!p.empty()) p = platform::utf8path(std::filesystem::absolute(platform::fspath(p), ec));
     };
     pin(runopts.play);
     pin(runopts.record);
     for (xshot& shot : runopts.shots) pin(shot.path);
 
-    const std::string exeFolder = GetApplicationDirectory();
+    const std::string exeFolder = platform::executablefolder();
     const std::string folder = gamefolder(exeFolder);
-    if (!ChangeDirectory(folder.c_str())) {
+    std::string why;
+    if (!platform::enterfolder(folder, why)) {
         std::fprintf(stderr, "mosswick: cannot enter the game's folder %s (%s); looking for its files here\n",
-                     folder.c_str(), std::strerror(errno));
+                     folder.c_str(), why.c_str());
         std::fflush(stderr);
         return false;
     }
-    if (folder != exeFolder) usePlayersStateFolder();
+    if (folder != exeFolder || platform::stateinplayerfolder) usePlayersStateFolder();
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The game's own files missing or damaged: every shipped file is taken away, then cut to half its
 // length, and the game must say which file and carry on (or, for the atlas, refuse to start).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,9 +48,7 @@ protected:
     void SetUp() override {
         mwtest::openWindow();
         runDir = fs::current_path();
-        char tmpl[] = "/tmp/mw-assets-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        scratch = tmpl;
+        scratch = mwtest::scratchFolder("mw-assets");
         savedAtlas = mw::imgs;
     }
     void TearDown() override {
@@ -65,7 +62,11 @@ protected:
         for (const Asset& a : shippedAssets()) {
             fs::create_directories((scratch / a.path).parent_path());
             fs::remove(scratch / a.path);
+#ifdef _WIN32  // links need rights a player's account seldom has: copies stand in
+            fs::copy_file(runDir / a.path, scratch / a.path);
+#else
             fs::create_symlink(runDir / a.path, scratch / a.path);
+#endif
         }
     }
     // The file's first half in place of the link.

@@ -1,7 +1,9 @@
 // Music and sound: the generated audio set, loading and playing with and without an audio device,
 // and the volumes actually heard.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -216,12 +218,14 @@ protected:
 
     static void SetUpTestSuite() {
         SetTraceLogLevel(LOG_ERROR);
+#ifndef _WIN32  // Windows (and Wine) opens its own default device, if there is one
         char path[] = "/tmp/mw-alsa-XXXXXX";
         int fd = mkstemp(path);
         if (fd >= 0) close(fd);
         alsaConf = path;
         std::ofstream(alsaConf) << "pcm.!default { type null }\nctl.!default { type hw card 0 }\n";
         setenv("ALSA_CONFIG_PATH", alsaConf.c_str(), 1);
+#endif
         InitAudioDevice();
         if (IsAudioDeviceReady()) {
             mw::makeaudio();
@@ -231,8 +235,10 @@ protected:
     static void TearDownTestSuite() {
         if (IsAudioDeviceReady()) DetachAudioMixedProcessor(listen);
         mw::unloadaudio();
+#ifndef _WIN32
         unsetenv("ALSA_CONFIG_PATH");
         std::remove(alsaConf.c_str());
+#endif
     }
     void SetUp() override {
         if (!IsAudioDeviceReady()) GTEST_SKIP() << "no audio output could be opened, not even ALSA's null device";

@@ -2,7 +2,6 @@
 // every final level, the sword and the power-ups hurting it in their order, one hit a second,
 // walls turning it, and the one defeat that opens the win screen and records the time once.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,9 +44,7 @@ protected:
         hpBarsOn = true;
         // A win writes the best times beside the game: here, into a scratch folder.
         home = fs::current_path();
-        char tmpl[] = "/tmp/mw-final-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        scratch = tmpl;
+        scratch = mwtest::scratchFolder("mw-final");
         fs::create_directory(scratch / "etc");
         fs::current_path(scratch);
     }

@@ -1,9 +1,11 @@
 // The settings and best-times files: exact formats, round trips, broken and missing files, and
 // writes that fail without losing the old file.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +21,7 @@
 
 #include "persist/persist.h"
 #include "shell/shell.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -60,9 +63,7 @@ protected:
     std::vector<std::string> savedUnreadable;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/mw-persist-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = mwtest::scratchFolder("mw-persist");
         st = (dir / "st.000").string();
         sc = (dir / "sc.000").string();
         saved = grabOptions();
@@ -285,6 +286,8 @@ TEST_F(StateFiles, FailedWritesLeaveTheOldFileWhole) {
     const std::string old = "300,350,400,450,500,550,600";
     write(sc, old);
     maketimes(sc.c_str());
+    std::string out;
+#ifndef _WIN32
     times.assign(400, 123);  // a long table (1600 bytes), far over the size limit below
 
     // The disk fills after a few bytes.
@@ -296,12 +299,13 @@ TEST_F(StateFiles, FailedWritesLeaveTheOldFileWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     testing::internal::CaptureStdout();
     savetimes(sc.c_str());
-    std::string out = testing::internal::GetCapturedStdout();
+    out = testing::internal::GetCapturedStdout();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_NE(out.find("sc.000.tmp"), std::string::npos) << out;
     EXPECT_EQ(read(sc), old);
     EXPECT_FALSE(fs::exists(sc + ".tmp")) << "no half-written file left behind";
+#endif
 
     // The temporary file can't be created at all.
     fs::create_directory(sc + ".tmp");
@@ -319,6 +323,7 @@ TEST_F(StateFiles, FailedWritesLeaveTheOldFileWhole) {
     EXPECT_NE(out.find("No such file or directory"), std::string::npos) << out;
 }
 
+#ifndef _WIN32
 // Files the program holds open, from its descriptor table.
 int openFiles() {
     int n = 0;
@@ -344,6 +349,21 @@ TEST_F(StateFiles, AFailedFlushClosesTheFileAndKeepsTheOldOne) {
     EXPECT_NE(out.find(sc + " not saved"), std::string::npos) << out;
 }
 
+#endif
+
+// On Windows a plain rename fails once the file exists: every save after the first replaces it.
+TEST_F(StateFiles, WritesReplaceTheWholeFileEveryTime) {
+    using namespace mw;
+    write(sc, "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+    for (const std::vector<int>& table : {std::vector<int>{42}, std::vector<int>{7, 8}, std::vector<int>{9}}) {
+        times = table;
+        savetimes(sc.c_str());
+        EXPECT_EQ(read(sc), timesText(table)) << "the whole file is replaced, no old tail remains";
+        EXPECT_FALSE(fs::exists(sc + ".tmp"));
+    }
+}
+
+#ifndef _WIN32
 TEST_F(StateFiles, WritesReplaceTheFileAndKeepItsPermissions) {
     using namespace mw;
     mode_t mask = umask(0);
@@ -368,6 +388,7 @@ TEST_F(StateFiles, WritesReplaceTheFileAndKeepItsPermissions) {
     ASSERT_EQ(stat(st.c_str(), &s), 0);
     EXPECT_EQ(s.st_mode & 07777, 0600u) << "the settings file too";
 }
+#endif
 
 // A state file that is there but cannot be read must survive the run: the player's options
 // and best times come back once the trouble is mended. Only a missing file starts afresh.
@@ -375,33 +396,46 @@ TEST_F(StateFiles, FilesThatCannotBeReadAreNeverWrittenOver) {
     using namespace mw;
     struct Case {
         const char* why;
-        std::string errorText;
+        std::string errorText;  // the step that failed and why
         void (*spoil)(const std::string& path);
     };
     const Case cases[] = {
+    // A folder where the file should be: Linux opens it and fails to read, Windows fails to open.
+#ifdef _WIN32
+        {"folder", std::string("open %s: ") + std::strerror(EACCES), [](const std::string& p) { fs::create_directory(p); }},
+#else
+        {"folder", std::string("read %s: ") + std::strerror(EISDIR), [](const std::string& p) { fs::create_directory(p); }},
         // A link that leads to itself: every open fails, whoever runs the game.
-        {"link loop", std::strerror(ELOOP), [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }},
+        {"link loop", std::string("open %s: ") + std::strerror(ELOOP),
+         [](const std::string& p) { fs::create_symlink(fs::path(p).filename(), p); }},
         // No read permission (the superuser reads anyway, so there the case proves nothing).
-        {"no permission", std::strerror(EACCES), [](const std::string& p) {
+        {"no permission", std::string("open %s: ") + std::strerror(EACCES), [](const std::string& p) {
              std::ofstream(p) << "1,2,3";
              chmod(p.c_str(), 0);
          }},
+#endif
     };
     auto untouched = [](const std::string& path, const char* why) {
         if (fs::is_symlink(path)) {
             EXPECT_EQ(fs::read_symlink(path), fs::path(path).filename()) << why;
+        } else if (fs::is_directory(path)) {
+            EXPECT_TRUE(fs::is_empty(path)) << why;
         } else {
+#ifndef _WIN32
             struct stat s;
             ASSERT_EQ(stat(path.c_str(), &s), 0);
             EXPECT_EQ(s.st_mode & 0777, 0u) << why;
             EXPECT_EQ(s.st_size, 5) << why;
+#endif
         }
         EXPECT_FALSE(fs::exists(path + ".tmp")) << why;
     };
     for (const Case& c : cases) {
+#ifndef _WIN32
         if (std::string(c.why) == "no permission" && geteuid() == 0) continue;
-        fs::remove(st);
-        fs::remove(sc);
+#endif
+        fs::remove_all(st);
+        fs::remove_all(sc);
         c.spoil(st);
         c.spoil(sc);
 
@@ -411,7 +445,9 @@ TEST_F(StateFiles, FilesThatCannotBeReadAreNeverWrittenOver) {
         maketimes(sc.c_str());
         std::string out = testing::internal::GetCapturedStdout();
         for (const std::string& path : {st, sc}) {
-            EXPECT_NE(out.find("File reading error open " + path + ": " + c.errorText), std::string::npos) << out;
+            const std::string expected = "File reading error " + c.errorText.substr(0, c.errorText.find("%s")) + path +
+                                         c.errorText.substr(c.errorText.find("%s") + 2);
+            EXPECT_NE(out.find(expected), std::string::npos) << out;
             EXPECT_TRUE(isUnreadable(path.c_str())) << c.why;
         }
         EXPECT_TRUE(sameOptions(grabOptions(), knownOptions())) << c.why;
@@ -432,7 +468,7 @@ TEST_F(StateFiles, FilesThatCannotBeReadAreNeverWrittenOver) {
         untouched(sc, c.why);
 
         // Once the file reads again it is saved as usual.
-        fs::remove(sc);
+        fs::remove_all(sc);
         write(sc, "300,400");
         maketimes(sc.c_str());
         EXPECT_FALSE(isUnreadable(sc.c_str()));

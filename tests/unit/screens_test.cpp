@@ -3,7 +3,6 @@
 // and win screens lead on. Each test runs in a scratch folder, so the state files it writes never
 // touch the run folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,9 +69,7 @@ protected:
         seedRandom(5);
         knighttest::freshWorld();
         oldDir = fs::current_path();
-        char tmpl[] = "/tmp/mw-screens-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = mwtest::scratchFolder("mw-screens");
         fs::create_directory(dir / "etc");
         fs::current_path(dir);
         hpBarsOn = true;

@@ -25,11 +25,15 @@ protected:
         shopExitT = 0;
         shopnum = 0;
         shopitems.clear();
-        sfxHeardLog = &heard;
     }
-    static inline std::vector<int> heard;  // the sounds played, by index
+    // The sounds played since `before` (the play counts then), by index, each as often as it played.
+    static std::vector<int> heardSince(const std::vector<long>& before) {
+        std::vector<int> heard;
+        for (std::size_t i = 0; i < sfxPlays.size(); ++i)
+            for (long n = before[i]; n < sfxPlays[i]; ++n) heard.push_back(static_cast<int>(i));
+        return heard;
+    }
     void TearDown() override {
-        sfxHeardLog = nullptr;
         ownedtest::resetOwned();
         shopitems.clear();
         shopnum = 0;
@@ -247,12 +251,14 @@ TEST_F(Shop, BuyingRefusingAndPickingUpPlayTheirSounds) {
         collectInven(static_cast<int>(level[0].etc.size()) - 1);
         level[0].etc.pop_back();
     };
-    const auto buy = [](const char* name, int price, int coins, bool wallet, bool sold) {
-        return [=] {
+    std::vector<long> before;
+    const auto listen = [&] { before = sfxPlays; };
+    const auto buy = [&](const char* name, int price, int coins, bool wallet, bool sold) {
+        return [=, &listen] {
             if (wallet) grantItemNamed("wallet");
             offer(name, price).shopoff = sold;
             pl.coins = coins;
-            heard.clear();
+            listen();
             shopActivate(xinput{.space = true});
         };
     };
@@ -262,11 +268,11 @@ TEST_F(Shop, BuyingRefusingAndPickingUpPlayTheirSounds) {
         std::vector<int> sounds;
     } cases[] = {
         {"a first key picked up", [&] { pickUp("key"); }, {sfxPickup}},
-        {"a second key stacks", [&] { pickUp("key"); heard.clear(); pickUp("key"); }, {sfxPickup}},
-        {"a fourth key is sold", [&] { for (int k = 0; k < 3; ++k) pickUp("key"); heard.clear(); pickUp("key"); },
+        {"a second key stacks", [&] { pickUp("key"); listen(); pickUp("key"); }, {sfxPickup}},
+        {"a fourth key is sold", [&] { for (int k = 0; k < 3; ++k) pickUp("key"); listen(); pickUp("key"); },
          {sfxCoins}},
         {"a full set of armour mends quietly",
-         [&] { for (int k = 0; k < 3; ++k) pickUp("armor"); pl.armor -= 1; heard.clear(); pickUp("armor"); }, {}},
+         [&] { for (int k = 0; k < 3; ++k) pickUp("armor"); pl.armor -= 1; listen(); pickUp("armor"); }, {}},
         {"bought with coins", buy("apple", 3, 5, false, false), {sfxPickup, sfxBought}},
         {"bought with the wallet", buy("apple", 9, 0, true, false), {sfxPickup, sfxBought}},
         {"one coin short", buy("apple", 3, 2, false, false), {sfxRefused}},
@@ -275,9 +281,9 @@ TEST_F(Shop, BuyingRefusingAndPickingUpPlayTheirSounds) {
     };
     for (const auto& c : cases) {
         SetUp();
-        heard.clear();
+        listen();
         c.act();
-        EXPECT_EQ(heard, c.sounds) << c.what;
+        EXPECT_EQ(heardSince(before), c.sounds) << c.what;
     }
 }
 

@@ -1,8 +1,6 @@
 // Where the game finds its files and keeps the player's state: beside the executable in the build
 // folder, or an installed game's share/mosswick with the state in the player's data folder.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +8,10 @@
 #include <string>
 
 #include "persist/persist.h"
+#include "persist/platform.h"
 #include "shell/assets.h"
 #include "shell/shell.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -38,9 +38,7 @@ protected:
     std::vector<int> savedTable;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/mw-folders-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = mwtest::scratchFolder("mw-folders");
         savedSettings = mw::settingsFile;
         savedTimes = mw::timesFile;
         savedUnreadable = mw::unreadableStateFiles;
@@ -104,6 +102,40 @@ TEST_F(GameFolders, ThePlayersDataFolderFollowsXdgDataHomeThenHome) {
             << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
 }
 
+// On Windows the folder is %APPDATA%'s, whatever the XDG variables say (Wine passes the host's
+// through); only an absolute path counts.
+TEST_F(GameFolders, ThePlayersFolderOnWindowsIsInAppData) {
+    struct Case {
+        const char* appdata;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"C:\\Users\\ann\\AppData\\Roaming", "C:\\Users\\ann\\AppData\\Roaming\\Mosswick"},
+        {"d:/profiles/ann/", "d:/profiles/ann/Mosswick"},
+        {"\\\\server\\ann", "\\\\server\\ann\\Mosswick"},
+        {"C:relative", ""},
+        {"\\no-drive", ""},
+        {"", ""},
+        {nullptr, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mw::appdatafolder(c.appdata), c.expected) << (c.appdata ? c.appdata : "(unset)");
+}
+
+// A player's folder with letters beyond ASCII (here as Windows would name it from the account)
+// holds the state files like any other: made, filled from the shipped files, saved and read.
+TEST_F(GameFolders, AFolderNamedInAnyLettersWorks) {
+    const fs::path from = shipped();
+    const std::string own = mw::platform::utf8path(dir) + "/J\u00f6rg \u00c5se \u0141\u00e9a \u65e5\u672c/Mosswick";
+    ASSERT_TRUE(mw::usestatefolder(own, from.string()));
+    mw::maketimes();
+    EXPECT_EQ(mw::times, (std::vector<int>{300, 600}));
+    mw::times = {100, 200};
+    mw::savetimes();
+    mw::maketimes();
+    EXPECT_EQ(mw::times, (std::vector<int>{100, 200}));
+    EXPECT_EQ(readFile(mw::platform::fspath(own) / "sc.000"), "100,200") << "under its own name, not a mangled one";
+}
+
 // The first start: the folder is made, private to the player, and the shipped files are copied in
 // and read from there.
 TEST_F(GameFolders, AFirstStartCopiesTheShippedStateIntoANewPrivateFolder) {
@@ -114,8 +146,10 @@ TEST_F(GameFolders, AFirstStartCopiesTheShippedStateIntoANewPrivateFolder) {
     EXPECT_EQ(mw::timesFile, (own / "sc.000").string());
     EXPECT_EQ(readFile(own / "st.000"), readFile(from / "st.000"));
     EXPECT_EQ(readFile(own / "sc.000"), readFile(from / "sc.000"));
+#ifndef _WIN32  // Windows keeps %APPDATA% private by its own rights
     for (const fs::path& made : {dir / "home", dir / "home/.local/share", own})
         EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+#endif
     mw::maketimes();
     EXPECT_EQ(mw::times, (std::vector<int>{300, 600}));
 }
@@ -126,27 +160,35 @@ TEST_F(GameFolders, ThePlayersOwnFilesAreNeverReplaced) {
     const fs::path from = shipped();
     const fs::path own = dir / "own";
     writeFile(own / "st.000", "0,0,0,0,0,0,1,0,2,3,1");
-    fs::create_symlink("sc.000", own / "sc.000");  // a link to itself: it cannot be read
+    fs::create_directories(own / "sc.000" / "x");  // a folder where the file should be: it cannot be read
     ASSERT_TRUE(mw::usestatefolder(own.string(), from.string()));
     EXPECT_EQ(readFile(own / "st.000"), "0,0,0,0,0,0,1,0,2,3,1");
-    EXPECT_EQ(fs::read_symlink(own / "sc.000"), "sc.000");
+    EXPECT_TRUE(fs::is_directory(own / "sc.000" / "x"));
 
     fs::remove(own / "st.000");
     ASSERT_TRUE(mw::usestatefolder(own.string(), from.string()));
     EXPECT_EQ(readFile(own / "st.000"), readFile(from / "st.000")) << "a missing file comes back from the shipped one";
+    EXPECT_TRUE(fs::is_directory(own / "sc.000" / "x"));
+#ifndef _WIN32
+    // A link to itself cannot be read either, and is not even looked through.
+    fs::remove_all(own / "sc.000");
+    fs::create_symlink("sc.000", own / "sc.000");
+    ASSERT_TRUE(mw::usestatefolder(own.string(), from.string()));
     EXPECT_EQ(fs::read_symlink(own / "sc.000"), "sc.000");
+#endif
 }
 
 // A data folder that cannot be made: one warning, and nothing is written anywhere else.
 TEST_F(GameFolders, AFolderThatCannotBeMadeIsNamedAndTheShippedFilesStayAlone) {
     const fs::path from = shipped();
     writeFile(dir / "blocker", "a file where a folder should be");
-    const fs::path own = dir / "blocker/mosswick";
+    const std::string own = (dir / "blocker").string() + "/mosswick";
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(mw::usestatefolder(own.string(), from.string()));
+    EXPECT_FALSE(mw::usestatefolder(own, from.string()));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("cannot make the folder " + own.string()), std::string::npos) << err;
-    EXPECT_EQ(mw::timesFile, (own / "sc.000").string()) << "saves fail there rather than land elsewhere";
+    EXPECT_NE(err.find("cannot make the folder " + own), std::string::npos) << err;
+    EXPECT_EQ(mw::timesFile, own + (own.find('\\') != std::string::npos ? "\\" : "/") + "sc.000")
+        << "saves fail there rather than land elsewhere";
     EXPECT_EQ(readFile(from / "sc.000"), "300,600");
 }
 

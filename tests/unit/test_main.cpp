@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <system_error>
 #include <thread>
 
 #include "shell/shell.h"
@@ -11,6 +13,19 @@
 namespace mwtest {
 
 void screenValues() { mw::initScreenValues(1920, 1080); }
+
+std::filesystem::path scratchFolder(const std::string& name) {
+    static std::mt19937_64 names{std::random_device{}()};  // only names folders, never decides a test
+    for (;;) {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(names()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+        if (ec) {
+            std::fprintf(stderr, "no scratch folder in %s: %s\n", dir.parent_path().string().c_str(), ec.message().c_str());
+            std::exit(2);
+        }
+    }
+}
 
 void openWindow() {
     static bool open = false;

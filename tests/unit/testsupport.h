@@ -2,7 +2,14 @@
 // and the screen values of a 1920x1080 desktop.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 namespace mwtest {
+
+// A new, empty folder of the test's own under the system's temporary folder, its name starting
+// with `name`; the test removes it in TearDown.
+std::filesystem::path scratchFolder(const std::string& name);
 
 // Opens one hidden 1920x1080 window for the whole test binary (needs a display) and fills the
 // screen values as the game does at start. Safe to call from every test.

@@ -1,0 +1,192 @@
+// The files' platform layer on Windows (see platform.h). Paths arrive as UTF-8 and go to the
+// system's wide-character calls; files are opened in binary and replaced with MoveFileExW, since
+// a plain rename fails once the file exists.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "persist/persist.h"
+#include "persist/platform.h"
+
+namespace mw::platform {
+
+namespace {
+
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
+    std::wstring out((size_t)n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), out.data(), n);
+    return out;
+}
+
+std::string narrow(const std::wstring& w) {
+    if (w.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), (int)w.size(), nullptr, 0, nullptr, nullptr);
+    std::string out((size_t)n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), (int)w.size(), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+// The system's error as the errno it stands for, so messages and tests read as on Linux.
+int errnoOf(DWORD err) {
+    switch (err) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH: return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_WRITE_PROTECT: return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS: return EEXIST;
+        case ERROR_DIRECTORY: return ENOTDIR;
+        default: return EIO;
+    }
+}
+
+bool failed(std::string& why, DWORD err) {
+    why = std::strerror(errnoOf(err));
+    return false;
+}
+
+// Opens for reading with every sharing allowed, so a file another program has open still reads.
+HANDLE openForReading(const std::wstring& path) {
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Writes all of `text`; false with the system's error set when the disk takes no more.
+bool writeAll(HANDLE h, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const DWORD chunk = left > (1u << 20) ? (1u << 20) : (DWORD)left;
+        DWORD n = 0;
+        if (!WriteFile(h, p, chunk, &n, nullptr)) return false;
+        if (n == 0) {
+            SetLastError(ERROR_DISK_FULL);
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+}  // namespace
+
+const bool stateinplayerfolder = true;
+
+ReadResult readfile(const std::string& path, std::string& text, std::string& step, std::string& why) {
+    auto fail = [&](const char* op, DWORD err) {
+        step = op;
+        why = std::strerror(errnoOf(err));
+        return errnoOf(err) == ENOENT ? ReadResult::missing : ReadResult::unreadable;
+    };
+    // A folder opens only with backup semantics, so it fails here as unreadable, as on Linux.
+    HANDLE h = openForReading(wide(path));
+    if (h == INVALID_HANDLE_VALUE) return fail("open", GetLastError());
+    text.clear();
+    char buf[4096];
+    while (true) {
+        DWORD n = 0;
+        if (!ReadFile(h, buf, sizeof buf, &n, nullptr)) {
+            const DWORD err = GetLastError();
+            CloseHandle(h);
+            return fail("read", err);
+        }
+        if (n == 0) break;
+        text.append(buf, n);
+    }
+    CloseHandle(h);
+    return ReadResult::ok;
+}
+
+bool replacefile(const std::string& path, const std::string& text, std::string& step, std::string& why) {
+    const std::wstring target = wide(path), tmp = wide(path + ".tmp");
+    step = "open";
+    HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return failed(why, GetLastError());
+    step = "write";
+    // The new contents must be on disk before the name points at them; the file is closed
+    // whether or not that worked, so a failing disk leaks no handle.
+    const DWORD wrote = writeAll(h, text) && FlushFileBuffers(h) ? 0 : GetLastError();
+    const DWORD closed = CloseHandle(h) ? 0 : GetLastError();
+    if (wrote != 0 || closed != 0) {
+        DeleteFileW(tmp.c_str());
+        return failed(why, wrote != 0 ? wrote : closed);
+    }
+    step = "rename";
+    if (!MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD err = GetLastError();
+        DeleteFileW(tmp.c_str());
+        return failed(why, err);
+    }
+    return true;
+}
+
+bool makefolders(const std::string& folder, std::string& why) {
+    std::error_code ec;
+    const std::filesystem::path p = fspath(folder);
+    std::filesystem::create_directories(p, ec);
+    if (std::filesystem::is_directory(p)) return true;
+    // A file where a folder should be is the usual cause; the library's own words otherwise.
+    why = !ec || std::filesystem::exists(p) ? std::strerror(ENOTDIR) : ec.message();
+    return false;
+}
+
+bool absent(const std::string& path) {
+    if (GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD err = GetLastError();
+    return err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND;
+}
+
+// %APPDATA%, read as wide characters; Wine passes the host's XDG variables through, so they are
+// never looked at here.
+std::string playerfolder() {
+    const wchar_t* appdata = _wgetenv(L"APPDATA");
+    return appdatafolder(appdata != nullptr ? narrow(appdata).c_str() : nullptr);
+}
+
+std::string executablefolder() {
+    std::wstring exe(MAX_PATH, L'\0');
+    while (true) {
+        const DWORD n = GetModuleFileNameW(nullptr, exe.data(), (DWORD)exe.size());
+        if (n == 0) return "";
+        if (n < exe.size()) {
+            exe.resize(n);
+            break;
+        }
+        exe.resize(exe.size() * 2);  // a long path: try again with room for it
+    }
+    return narrow(exe.substr(0, exe.find_last_of(L"\\/") + 1));
+}
+
+bool enterfolder(const std::string& folder, std::string& why) {
+    if (SetCurrentDirectoryW(wide(folder).c_str())) return true;
+    return failed(why, GetLastError());
+}
+
+void useparentconsole() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE) return;  // a redirection, or a console already
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;          // started from Explorer: nowhere to print
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+std::FILE* openfile(const std::string& path, const char* mode) {
+    return _wfopen(wide(path).c_str(), wide(mode).c_str());
+}
+
+}  // namespace mw::platform
