@@ -16,9 +16,11 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "audio/audio.h"
+#include "screens/screens.h"
 #include "shell/shell.h"
 
 namespace {
@@ -347,6 +349,23 @@ TEST_F(AudioDevice, StartMusicSwitchesToTheChosenTrackAndLoopsIt) {
     }, 60.0);
     EXPECT_TRUE(wrapped) << "played up to " << last << " s";
     EXPECT_TRUE(IsMusicStreamPlaying(mw::music));
+}
+
+// The menu's track entry really swaps the stream: left and right each leave the new track
+// playing, looping, and the old one stopped.
+TEST_F(AudioDevice, TheMenusTrackEntrySwitchesTheStream) {
+    constexpr int trackEntry = 8;
+    mw::bgMusicNum = 0;
+    mw::startmusic();
+    for (const auto& [dir, want] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{-1, 1}, std::pair{1, 2}, std::pair{1, 0}}) {
+        const int was = mw::bgMusicNum;
+        mw::adjustOption(trackEntry, dir);
+        ASSERT_EQ(mw::bgMusicNum, want);
+        EXPECT_EQ(mw::music.ctxData, mw::backMusic[(size_t)want].ctxData) << "track " << want;
+        EXPECT_TRUE(mw::music.looping);
+        EXPECT_TRUE(IsMusicStreamPlaying(mw::music));
+        EXPECT_FALSE(IsMusicStreamPlaying(mw::backMusic[(size_t)was])) << "track " << was << " goes on";
+    }
 }
 
 TEST_F(AudioDevice, EndScreenSoundPlaysOnceWhenTheScreenOpens) {

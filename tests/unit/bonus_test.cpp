@@ -138,6 +138,27 @@ TEST_F(Bonus, LandingNeedsAFootProbeOnABlock) {
     }
 }
 
+// Off the ground the knight falls eight pixels a frame and stops once a foot is in a block.
+// Dropped from 100 pixels (which no other fall speed of 12, 16 or 24 lands the same way from),
+// it falls thirteen frames and stands four pixels into the floor.
+TEST_F(Bonus, TheKnightFallsEightPixelsAFrame) {
+    onlyFloor();
+    const float y0 = floorY();
+    ASSERT_FLOAT_EQ(marioPL.y + marioPL.height, y0);
+    for (float* y : {&marioPL.y, &marioV2L.y, &marioV2R.y}) *y -= 100;
+    int falls = 0;
+    for (int f = 0; f < 30; ++f) {
+        const float before = marioPL.y;
+        step();
+        const float moved = marioPL.y - before;
+        ASSERT_TRUE(moved == 0 || moved == 8) << "frame " << f << " moved " << moved;
+        falls += moved == 8;
+    }
+    EXPECT_EQ(falls, 13);
+    EXPECT_FLOAT_EQ(marioPL.y + marioPL.height, y0 + 4);
+    EXPECT_FALSE(mariojump);
+}
+
 TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnTheStripOncePerCoinLeft) {
     onlyFloor();
     mariocoins = {Rectangle{marioPL.x, marioPL.y, 32, 32}, Rectangle{marioPL.x + 16, marioPL.y + 16, 32, 32},

@@ -395,4 +395,78 @@ TEST_F(Effects, ATextLivesExactlyItsFramesAndRisesAPixelEach) {
     }
 }
 
+// An oil fire burns on the ring of eight cells round its barrel and on the ring of sixteen
+// round that; each inner cell gets two flips (from both passes), each outer cell one. Counted
+// over many fires: about one flame per inner cell, half a flame per outer cell, and now and
+// then an inner cell burning twice.
+TEST_F(Effects, AnOilFireBurnsItsInnerRingTwiceAsOften) {
+    const Vector2 at = centreOf(levRecInner);
+    constexpr int fires = 400;
+    int inner = 0, outer = 0, doubled = 0;
+    for (int k = 0; k < fires; ++k) {
+        fx.clear();
+        makeFX(fxKindOilFire, at);
+        std::set<std::pair<float, float>> seen;
+        for (const xfx& e : fx) {
+            const Vector2 c = centreOf(e.rec);
+            const int away = cellsAway(c, at);
+            inner += away == 1;
+            outer += away == 2;
+            if (away == 1 && !seen.insert({c.x, c.y}).second) doubled++;
+        }
+    }
+    EXPECT_NEAR(inner / double(fires), 8 * 1.0, 8 * 0.15);
+    EXPECT_NEAR(outer / double(fires), 16 * 0.5, 8 * 0.15);
+    EXPECT_NEAR(doubled / double(fires), 8 * 0.25, 2 * 0.3);
+}
+
+// A text beside the room is drawn by the HUD for exactly 100 frames, rising a pixel each.
+TEST_F(Effects, ASideTextLastsAHundredFrames) {
+    txtAddCoin();
+    const int32_t y = txtSoldlist[0].y;
+    int shown = 0;
+    while (!txtSoldlist.empty() && shown < 1000) {
+        BeginDrawing();
+        drawPlayerInfo();
+        EndDrawing();
+        ++shown;
+        if (!txtSoldlist.empty()) {
+            EXPECT_EQ(txtSoldlist[0].y, y - shown);
+        }
+    }
+    EXPECT_EQ(shown, 100);
+}
+
+// A broken power-up block throws twenty brown splinters from its centre, each half a unit
+// square at first, flying apart at up to a unit a frame and shrinking as it fades.
+TEST_F(Effects, ABrokenPowerUpBlockThrowsSplinters) {
+    xblok block = knighttest::blok({400, 300, 48, 48}, true, "powerupBlok");
+    level[0].etc.assign(1, block);
+    destroyPowerupBlok(0);
+    ASSERT_EQ(fx.size(), 1u);
+    ASSERT_EQ(fx[0].name, "fxBarrel");
+    ASSERT_EQ(fx[0].recs.size(), 20u);
+    std::set<float> speeds;
+    const std::vector<xrec> first = fx[0].recs;
+    for (const xrec& p : first) {
+        EXPECT_EQ(p.rec.x, block.cnt.x);
+        EXPECT_EQ(p.rec.y, block.cnt.y);
+        EXPECT_EQ(p.rec.width, bsU / 2);
+        EXPECT_EQ(p.rec.height, bsU / 2);
+        EXPECT_EQ(ColorToInt(p.col), ColorToInt(BROWN));
+        EXPECT_FLOAT_EQ(p.fade, 0.8f);
+        EXPECT_TRUE(p.velX >= -bsU && p.velX < bsU && p.velY >= -bsU && p.velY < bsU);
+        speeds.insert(p.velX);
+    }
+    EXPECT_GT(speeds.size(), 10u) << "each splinter its own way";
+    fxFrame();
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        const xrec& p = fx[0].recs[k];
+        EXPECT_FLOAT_EQ(p.rec.x, first[k].rec.x + first[k].velX);
+        EXPECT_FLOAT_EQ(p.rec.y, first[k].rec.y + first[k].velY);
+        EXPECT_FLOAT_EQ(p.fade, 0.75f);
+        EXPECT_FLOAT_EQ(p.rec.width, bsU / 2 - 0.05f);
+    }
+}
+
 }  // namespace

@@ -35,4 +35,16 @@ inline void fightRoom(uint64_t seed) {
     makeEnemyTypes();
 }
 
+// Puts a solid inner block into the fight room: the only thing besides the floor's edges that
+// stops enemies, and the thing shots bounce off or die on.
+inline void innerBlock(Rectangle r) {
+    mw::xblok b;
+    b.rec = b.crec = r;
+    b.cnt = Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    b.solid = true;
+    b.onoff = true;
+    b.fade = 1;
+    mw::level[0].innerBloks.push_back(b);
+}
+
 }  // namespace mwtest

@@ -301,4 +301,65 @@ TEST_F(FinalLevel, ABlockedBossTurnsAndFacesItsLargerSpeed) {
     EXPECT_FALSE(b.rec.x == before.x && b.rec.y == before.y);
 }
 
+// The boss shows the row of its facing (down, left, right, up from the strip's top), on each
+// of the three bosses.
+TEST_F(FinalLevel, TheBossShowsTheRowOfItsFacing) {
+    const struct {
+        const char* facing;
+        float velX, velY;
+        int row;
+    } cases[] = {{"down", 0, 1, 0}, {"left", -1, 0, 1}, {"right", 1, 0, 2}, {"up", 0, -1, 3}};
+    for (int boss = 0; boss < 3; ++boss)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string("boss ") + std::to_string(boss + 1) + " heading " + c.facing);
+            stillBoss();
+            bossnum = boss;
+            xboss& b = bosses[static_cast<std::size_t>(boss)];
+            b.timer = 10 * fps;
+            b.velX = c.velX;
+            b.velY = c.velY;
+            frame();  // the step turns it
+            frame();  // and the next picture shows the turn
+            EXPECT_EQ(b.img.y, b.yt + static_cast<float>(c.row) * b.img.height);
+        }
+}
+
+// The boss is hurt over its hit area, the middle half of its square's width from a fifth of
+// its height down, wherever it has walked: a blow one pixel inside the area's top lands, one
+// just above it does not, and the same holds for the sides.
+TEST_F(FinalLevel, TheBossIsHurtOnlyOverItsHitArea) {
+    for (bool walked : {false, true}) {
+        const struct {
+            const char* where;
+            float x, y;  // shares of the square, for a 1 by 1 blow
+            float dx, dy;
+            bool lands;
+        } cases[] = {
+            {"just inside the top", 0.5f, 0.2f, 0, 1, true},
+            {"just above the top", 0.5f, 0.2f, 0, -2, false},
+            {"just inside the left side", 0.25f, 0.5f, 1, 0, true},
+            {"just left of it", 0.25f, 0.5f, -2, 0, false},
+            {"just inside the right side", 0.75f, 0.5f, -2, 0, true},
+            {"just right of it", 0.75f, 0.5f, 1, 0, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.where) + (walked ? " after a walk" : " at the start"));
+            xboss& b = stillBoss();
+            if (walked) {
+                b.velX = 5;
+                b.velY = 7;
+                const float x0 = b.rec.x;
+                moveboss();
+                ASSERT_EQ(b.rec.x, x0 + 5) << "the boss walked";
+                b.velX = b.velY = 0;
+            }
+            const Rectangle r = b.rec;
+            pl.atk = true;
+            pl.atkrec = {r.x + c.x * r.width + c.dx, r.y + c.y * r.height + c.dy, 1, 1};
+            frame();
+            EXPECT_EQ(b.hp < bossHP, c.lands);
+        }
+    }
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ protected:
     }
     void TearDown() override {
         enProj.clear();
+        inven.clear();
         level.clear();
         mods = xmod{};
         pl = xplayer{};
@@ -121,6 +122,15 @@ TEST_F(GasAndSwitches, ACloudPoisonsFromItsMiddleOrTakesAnApple) {
         pl.poisonCollisT = 0;
         mods.apple = c.apples > 0;
         mods.appleN = c.apples;
+        // The apples are also held in the inventory, behind another item.
+        inven.assign(1, xblok{});
+        inven[0].name = "key";
+        inven[0].numof = 1;
+        if (c.apples > 0) {
+            inven.push_back(xblok{});
+            inven[1].name = "apple";
+            inven[1].numof = c.apples;
+        }
         makegascloud(cnt);
         xblok& cloud = objects()[0];
         cloud.velX = cloud.velY = 0;
@@ -129,6 +139,12 @@ TEST_F(GasAndSwitches, ACloudPoisonsFromItsMiddleOrTakesAnApple) {
         EXPECT_EQ(pl.poison, c.poisoned);
         EXPECT_EQ(mods.appleN, c.applesAfter);
         EXPECT_EQ(mods.apple, c.applesAfter > 0);
+        // An apple used up leaves the inventory with it; the other item stays.
+        ASSERT_EQ(inven.size(), c.applesAfter > 0 ? 2u : 1u);
+        EXPECT_EQ(inven[0].name, "key");
+        if (c.applesAfter > 0) {
+            EXPECT_EQ(inven[1].numof, c.applesAfter);
+        }
         if (c.poisoned) {
             EXPECT_EQ(pl.poisonT, 3 * fps);
         }

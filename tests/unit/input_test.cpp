@@ -2,6 +2,7 @@
 // and goings. Frames of input are made up here and handed to the same code the devices feed.
 #include <gtest/gtest.h>
 
+#include "enemies/enemies.h"
 #include "knightroom.h"
 
 using namespace mw;
@@ -13,6 +14,14 @@ namespace {
 class Input : public ::testing::Test {
 protected:
     void SetUp() override { knighttest::freshWorld(); }
+    void TearDown() override {
+        level.clear();
+        plProj.clear();
+        mods = xmod{};
+        anchorT = 0;
+        chainLightOn = false;
+        chainV2.clear();
+    }
 };
 
 xinput keys(std::initializer_list<bool xinput::*> on) {
@@ -339,6 +348,78 @@ TEST_F(Input, APadPulledWhilePausedOpensTheMenuWhenPlayResumes) {
     checkcontrollerWith(false);
     EXPECT_TRUE(optionson);
     EXPECT_TRUE(mw::pause);
+}
+
+// The volley comes with the swing that the key starts, as many fireballs as are owned, and
+// only while fireballs are owned; a key held through the swing throws no second volley.
+TEST_F(Input, ASwingThrowsTheOwnedVolleyOnce) {
+    inpFrom(keys({&xinput::space}));
+    EXPECT_TRUE(plProj.empty()) << "no fireballs owned";
+
+    pl.atkTimer = 0;
+    mods.fireball = true;
+    mods.fireballN = 3;
+    inpFrom(keys({&xinput::space}));
+    ASSERT_EQ(plProj.size(), 3u);
+    for (const xproj& p : plProj) {
+        EXPECT_EQ(p.name, "fireball");
+        EXPECT_FLOAT_EQ(p.cnt.x, pl.cnt.x);
+        EXPECT_FLOAT_EQ(p.cnt.y, pl.cnt.y);
+    }
+    inpFrom(keys({&xinput::space}));
+    EXPECT_EQ(plProj.size(), 3u) << "the swing is still on";
+}
+
+// Chain lightning as the game calls it: the key swings, the sword lands on one of three slimes
+// (trying the lightning on a third of the swings failing), the bolt links all three and twenty
+// frames later strikes each for a point, the one the sword hurt too.
+TEST_F(Input, ASwordHitCallsChainLightningDownOnTheRoom) {
+    makeEnemyTypes();
+    mods.chainlightning = true;
+    anchorT = 1000;      // the slimes stand still
+    pl.hppause = 10000;  // and do not hurt
+    inpFrom(keys({&xinput::space}));
+    const Rectangle sword = pl.atkrec;
+    const auto slimeAt = [](float x, float y) {
+        xenemy e = enSlime;
+        e.rec.x = x;
+        e.rec.y = y;
+        e.crec = enemyBody(e.name, e.rec);
+        e.cnt = Vector2{x + e.rec.width / 2, y + e.rec.height / 2};
+        return e;
+    };
+    level[0].enemies = {slimeAt(sword.x, sword.y), slimeAt(levRecInner.x + 40, levRecInner.y + 40),
+                        slimeAt(levRecInner.x + levRecInner.width - 120, levRecInner.y + 40)};
+    ASSERT_FALSE(CheckCollisionRecs(level[0].enemies[1].rec, sword));
+    ASSERT_FALSE(CheckCollisionRecs(level[0].enemies[2].rec, sword));
+    const auto worldFrame = [] {
+        frames++;
+        if (chainLightOn) drawChainLight();
+        drawUpEnemies();
+    };
+    int swings = 0;
+    for (; swings < 30 && !chainLightOn; ++swings) {
+        pl.atkTimer = 0;
+        level[0].enemies[0].hppause = 0;
+        inpFrom(keys({&xinput::space}));
+        worldFrame();
+    }
+    ASSERT_TRUE(chainLightOn) << "no bolt in 30 swings";
+    const int struck = enSlime.hp - swings * pl.atkDMG;
+    ASSERT_GT(struck, 1) << "the sword must not kill here";
+    EXPECT_EQ(level[0].enemies[0].hp, struck);
+    ASSERT_EQ(chainV2.size(), 3u) << "the bolt links the three";
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(chainV2[k].x, level[0].enemies[k].cnt.x);
+        EXPECT_EQ(chainV2[k].y, level[0].enemies[k].cnt.y);
+    }
+    for (int f = 1; f < fps / 3; ++f) worldFrame();
+    EXPECT_EQ(level[0].enemies[1].hp, enSlime.hp) << "not yet";
+    worldFrame();
+    EXPECT_FALSE(chainLightOn);
+    EXPECT_EQ(level[0].enemies[0].hp, struck - 1);
+    EXPECT_EQ(level[0].enemies[1].hp, enSlime.hp - 1);
+    EXPECT_EQ(level[0].enemies[2].hp, enSlime.hp - 1);
 }
 
 }  // namespace

@@ -118,6 +118,34 @@ TEST_F(Items, PickupsStackSellAndRepair) {
     }
 }
 
+// Another armour piece adds its own point, and first mends a damaged one: pieces held and
+// points lost before -> pieces, most points and points after.
+TEST_F(Items, AnotherArmourPieceMendsAPointAndAddsItsOwn) {
+    const struct {
+        int before, damage;
+        int pieces, most, points, coins;
+    } cases[] = {
+        {0, 0, 1, 1, 1, 0},
+        {1, 0, 2, 2, 2, 0},
+        {1, 1, 2, 2, 2, 0},  // mended, then its own point
+        {2, 2, 3, 3, 2, 0},
+        {3, 1, 3, 3, 3, 0},  // a full set only mends
+        {3, 0, 3, 3, 3, 1},  // and sells a copy that has nothing to mend
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::to_string(c.before) + " pieces, " + std::to_string(c.damage) + " points lost");
+        pickUp("armor", c.before);
+        pl.armor -= c.damage;
+        pickUp("armor");
+        EXPECT_EQ(mods.armorN, c.pieces);
+        EXPECT_EQ(entryCount("armor"), c.pieces);
+        EXPECT_EQ(pl.armorMax, c.most);
+        EXPECT_EQ(pl.armor, c.points);
+        EXPECT_EQ(pl.coins, c.coins);
+    }
+}
+
 TEST_F(Items, TeleportIsUsedAtOnceAndNeverHeld) {
     knighttest::freshWorld(4);
     pickUp("teleport", 2);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "audio/audio.h"
 #include "enemies/enemies.h"
@@ -214,6 +216,88 @@ TEST_F(Powers, BombersCrossFromEverySideAndDropTwoSalvosOverTheFloor) {
         EXPECT_FALSE(pastFarSide(secondBefore, dir)) << "it ends on the first frame past, direction " << dir;
     }
     EXPECT_TRUE(seen[1] && seen[2] && seen[3] && seen[4]);
+}
+
+// A bomber drawn by the strike, and the same picture drawn turned by `ro`, each alone in a
+// small picture, read back: equal pictures mean the bomber was turned by `ro`.
+bool bomberTurnedBy(int dir, float ro) {
+    const auto picture = [](auto draw) {
+        RenderTexture2D target = LoadRenderTexture(96, 96);
+        BeginDrawing();
+        BeginTextureMode(target);
+        ClearBackground(BLACK);
+        draw();
+        EndTextureMode();
+        EndDrawing();
+        Image img = LoadImageFromTexture(target.texture);
+        UnloadRenderTexture(target);
+        return img;
+    };
+    const Vector2 at{48, 48};
+    Image drawn = picture([&] {
+        airstrikeDir = dir;
+        airstrikeV2 = {at};
+        airstrikebombT = 1000;
+        drawUpAirStrike();
+    });
+    Image want = picture([&] { DrawTexturePro(imgs, etc[48], {at.x, at.y, bsU2, bsU2}, {bsU, bsU}, ro, WHITE); });
+    // A blank picture proves nothing: it must show the bomber.
+    int lit = 0;
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x) lit += ColorToInt(GetImageColor(drawn, x, y)) != ColorToInt(BLACK);
+    bool same = lit > 20 && drawn.width == want.width && drawn.height == want.height;
+    for (int y = 0; same && y < drawn.height; ++y)
+        for (int x = 0; same && x < drawn.width; ++x)
+            same = ColorToInt(GetImageColor(drawn, x, y)) == ColorToInt(GetImageColor(want, x, y));
+    UnloadImage(drawn);
+    UnloadImage(want);
+    return same;
+}
+
+// Each way in: where the lead starts, where its two wings trail (a V pointing the way it
+// flies), seven pixels a frame in the flight direction, and the bomber turned to face it.
+TEST_F(Powers, BombersFlyInAVAtSevenPixelsFacingTheirWay) {
+    if (imgs.id == 0) imgs = LoadTexture("img/imgs.png");
+    const float u = bsU4;
+    const struct {
+        int dir;
+        Vector2 wing1, wing2, step;
+        float ro;
+    } table[] = {
+        {1, {-u, -u}, {u, -u}, {0, 7}, 180},
+        {2, {u, -u}, {u, u}, {-7, 0}, 270},
+        {3, {-u, u}, {u, u}, {0, -7}, 0},
+        {4, {-u, -u}, {-u, u}, {7, 0}, 90},
+    };
+    const Rectangle in = levRecInner;
+    for (const auto& row : table) {
+        SCOPED_TRACE("direction " + std::to_string(row.dir));
+        int tries = 0;
+        do makeairstrike();
+        while (airstrikeDir != row.dir && ++tries < 200);
+        ASSERT_EQ(airstrikeDir, row.dir);
+        const Vector2 lead = airstrikeV2[0];
+        switch (row.dir) {
+            case 1: EXPECT_EQ(lead.y, in.y - u); break;
+            case 2: EXPECT_EQ(lead.x, in.x + in.width + u); break;
+            case 3: EXPECT_EQ(lead.y, in.y + in.width + u); break;
+            default: EXPECT_EQ(lead.x, in.x - u); break;
+        }
+        EXPECT_EQ(airstrikeV2[1].x - lead.x, row.wing1.x);
+        EXPECT_EQ(airstrikeV2[1].y - lead.y, row.wing1.y);
+        EXPECT_EQ(airstrikeV2[2].x - lead.x, row.wing2.x);
+        EXPECT_EQ(airstrikeV2[2].y - lead.y, row.wing2.y);
+        const std::vector<Vector2> before = airstrikeV2;
+        airstrikebombT = 1000;
+        frame(drawUpAirStrike);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(airstrikeV2[k].x - before[k].x, row.step.x);
+            EXPECT_EQ(airstrikeV2[k].y - before[k].y, row.step.y);
+        }
+        EXPECT_TRUE(bomberTurnedBy(row.dir, row.ro));
+        for (float other : {90.0f, 180.0f, 270.0f})
+            EXPECT_FALSE(bomberTurnedBy(row.dir, row.ro + other)) << "the picture tells the turns apart";
+    }
 }
 
 // ---- Flood and fish ----

@@ -23,6 +23,7 @@ protected:
         pl.escape = false;
         levelnum = 1;
         level.clear();
+        snow.clear();
     }
     static void run(int n) {
         for (int i = 0; i < n; ++i) {
@@ -183,6 +184,49 @@ TEST_F(PowerUps, FloodRisesToTheRoomTopExceptInTheBonusStageAndOnTheLastLevel) {
     run(1000);
     EXPECT_LE(floodRec.y, top);
     EXPECT_GT(floodRec.y, top - 4);
+}
+
+// A batch of 50 to 99 flakes falls only as a snowy phase starts; the dry phase adds none.
+TEST_F(PowerUps, SantaSendsOneBatchOfSnowPerSnowyPhase) {
+    snow.clear();
+    grantItemNamed("santa");
+    int batches = 0, dryPhases = 0;
+    bool was = mods.snowon;
+    for (int f = 0; f < 200 * fps; ++f) {
+        const std::size_t before = snow.size();
+        run(1);
+        const std::size_t added = snow.size() - before;
+        if (mods.snowon != was && mods.snowon) {
+            ++batches;
+            EXPECT_TRUE(added >= 50 && added < 100) << added << " flakes";
+        } else {
+            dryPhases += mods.snowon != was;
+            EXPECT_EQ(added, 0u) << "frame " << f;
+        }
+        was = mods.snowon;
+    }
+    EXPECT_GE(batches, 5);
+    EXPECT_GE(dryPhases, 5);
+}
+
+// After the potion heals, the knight's own clock keeps a second potion back for one second.
+TEST_F(PowerUps, ThePotionRestsOneSecondBetweenHeals) {
+    grantItemNamed("health potion");
+    grantItemNamed("health potion");
+    pl.hp = 2;
+    ++frames;
+    upplayer();
+    ASSERT_EQ(pl.hp, pl.hpmax);
+    for (int f = 1; f < fps; ++f) {
+        pl.hp = 2;
+        ++frames;
+        upplayer();
+        ASSERT_EQ(pl.hp, 2) << "healed again " << f << " frames later";
+    }
+    ++frames;
+    upplayer();
+    EXPECT_EQ(pl.hp, pl.hpmax) << "a second after";
+    EXPECT_EQ(mods.hppotionN, 0);
 }
 
 }  // namespace

@@ -361,4 +361,101 @@ TEST_F(Projectiles, EnemyShotsStopOnSolidsAndHurtInPassing) {
     EXPECT_TRUE(enProj.empty()) << "gone at the floor's edge";
 }
 
+// An inner block in the shot's way: with a bounce left the shot turns back off it (a fireball's
+// picture with it), without one it dies there. An enemy shot dies on it every time.
+TEST_F(Projectiles, ShotsBounceOffOrDieOnInnerBlocks) {
+    const Vector2 at = mid();
+    mwtest::innerBlock(Rectangle{at.x + 60, at.y - 40, 32, 80});
+    const struct {
+        const char* what;
+        int bounces;
+        bool turns;
+    } cases[] = {{"a bounce left", 1, true}, {"no bounce left", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plProj.clear();
+        mods.bounceN = c.bounces;
+        mods.fireballN = 1;
+        pl.direc = 2;
+        pl.cnt = at;
+        makeProjectile("fireball");
+        int f = 0;
+        while (f < 40 && plProj.size() == 1 && plProj[0].onoff && plProj[0].velx > 0) {
+            frame();
+            ++f;
+        }
+        ASSERT_LT(f, 40) << "the shot reached the block";
+        const float blockLeft = at.x + 60;
+        if (c.turns) {
+            ASSERT_EQ(plProj.size(), 1u);
+            EXPECT_TRUE(plProj[0].onoff);
+            EXPECT_LT(plProj[0].velx, 0);
+            EXPECT_EQ(plProj[0].bounceN, 0);
+            EXPECT_EQ(static_cast<int>(plProj[0].ro) % 360, 180);
+            EXPECT_GT(plProj[0].rec.x + plProj[0].rec.width, blockLeft) << "turned on touching the block";
+        } else {
+            EXPECT_TRUE(plProj.empty() || !plProj[0].onoff);
+        }
+    }
+
+    makeProjectileEnemy(3, Vector2{at.x, at.y});  // a switch arrow flying right
+    for (int f = 0; f < 10 && !enProj.empty(); ++f) drawUpEnProj();
+    EXPECT_TRUE(enProj.empty()) << "the arrow died on the block";
+}
+
+// The fireball's picture steps every third frame by the strip's pitch of 17 pixels through the
+// three frames the atlas draws, then starts again: every frame shown is one the atlas holds.
+TEST_F(Projectiles, FireballStepsItsStripByItsPitch) {
+    const atlascat::StripDef* strip = nullptr;
+    for (const atlascat::StripDef& s : atlascat::strips)
+        if (std::string(s.name) == "fireballPlayer") strip = &s;
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->pitch, 17);
+    ASSERT_EQ(strip->drawn, 3);
+    mods.fireballN = 1;
+    mods.bounceN = 50;
+    pl.direc = 2;
+    makeProjectile("fireball");
+    frames = 0;
+    int steps = 0;
+    for (int f = 1; f <= 3 * 7; ++f) {
+        frame();
+        ASSERT_EQ(plProj.size(), 1u);
+        if (f % 3 == 0) steps++;
+        const Rectangle want = strip->frame(steps % strip->drawn), got = plProj[0].img;
+        EXPECT_EQ(got.x, want.x) << "frame " << f;
+        EXPECT_EQ(got.y, want.y) << "frame " << f;
+        EXPECT_EQ(got.width, want.width) << "frame " << f;
+    }
+}
+
+// A boss-1 shot hurts with the middle half of its square, and that half travels with it: on
+// every frame of a fly-by the knight is hurt exactly when the middle half of where the shot now
+// is overlaps the knight's body, whichever way the shot has turned.
+TEST_F(Projectiles, Boss1ShotsHurtWithTheirMovingMiddleHalf) {
+    const Vector2 at = mid();
+    pl.cnt = at;
+    upPlayerRec();
+    makeProjectileEnemy(7, Vector2{at.x - 70, at.y});
+    enProj.resize(1);
+    int outerOnly = 0, hurt = 0;
+    for (int f = 0; f < 80 && !enProj.empty(); ++f) {
+        pl.hp = 5;
+        pl.hppause = 0;
+        enProj[0].velx = 2;  // a slow fly-by, whatever its last re-aim did
+        enProj[0].vely = 0;
+        frames++;
+        drawUpEnProj();
+        if (enProj.empty()) break;
+        const Rectangle r = enProj[0].rec;
+        const Rectangle middle{r.x + r.width / 4, r.y + r.height / 4, r.width / 2, r.height / 2};
+        const bool wantHurt = CheckCollisionRecs(middle, pl.crec);
+        EXPECT_EQ(pl.hp < 5, wantHurt) << "frame " << f;
+        outerOnly += CheckCollisionRecs(r, pl.crec) && !wantHurt;
+        hurt += wantHurt;
+    }
+    EXPECT_GT(outerOnly, 0) << "the square's edge crossed the knight unfelt";
+    EXPECT_GT(hurt, 0) << "the middle reached the knight";
+}
+
 }  // namespace

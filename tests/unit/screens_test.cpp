@@ -61,7 +61,7 @@ protected:
     bool hp = hpBarsOn, scan = scanlineson, art = artifactson, bloom = shaderon, atkRange = platkrecon,
          inv = invincible, music = musicon, hard = hardcore;
     int track = bgMusicNum;
-    float vol = volume;
+    float vol = volume, blink = fadeblink2;
     std::vector<int> savedTimes = times;
 
     void SetUp() override {
@@ -87,6 +87,7 @@ protected:
         fs::remove_all(dir);
         hpBarsOn = hp, scanlineson = scan, artifactson = art, shaderon = bloom, platkrecon = atkRange;
         invincible = inv, musicon = music, hardcore = hard, bgMusicNum = track, volume = vol;
+        fadeblink2 = blink;
         times = savedTimes;
         quitgame = exitLR = besttime = false;
         optionT = besttimesT = endPauseT = nextlevelT = endgameT = 0;
@@ -232,6 +233,7 @@ TEST_F(Screens, LeftAndRightAdjustTrackAndVolumeWithinTheirRanges) {
         EXPECT_EQ(bgMusicNum, c.trackAfter) << c.what;
         EXPECT_FLOAT_EQ(volume, c.volAfter) << c.what;
         EXPECT_EQ(optionsChange, c.change) << c.what;
+        EXPECT_EQ(optionT, c.change ? fps / 5 : 0) << c.what << ": a held key waits before the next step";
     }
 }
 
@@ -427,6 +429,75 @@ TEST_F(Screens, HelpCreditsAndTimesCloseBackToTheList) {
         EXPECT_TRUE(optionson);
         EXPECT_EQ(optionnum, 12);
     }
+}
+
+// The best times opened from the menu close back to the menu and the run goes on as it was.
+TEST_F(Screens, BestTimesOpenedFromTheMenuNeverRestartTheRun) {
+    levelnum = 4;
+    pl.coins = 7;
+    openMenu(11);
+    frame(drawOptions, keys({&xinput::space}));
+    ASSERT_TRUE(timeson);
+    frame(drawOptions);
+    frame(drawOptions, keys({&xinput::space}));
+    EXPECT_FALSE(timeson);
+    EXPECT_TRUE(optionson);
+    EXPECT_EQ(levelnum, 4);
+    EXPECT_EQ(pl.coins, 7);
+    EXPECT_FALSE(intro);
+}
+
+// The menu as drawn, against each label drawn alone where it belongs: seventeen labels in
+// their order, one and a half text heights apart, with the empty line after the volume left
+// for the hint, which shows there.
+TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
+    const char* const labels[] = {"hp bars",        "scan lines",   "pixel artifacts",   "bloom 'fuzzy'",
+                                  "player atk range", "invincible", "use controller",    "music",
+                                  "music track",    "volume - 0 is off", "restart game", "best times",
+                                  "help",           "credits",      "reset times",       "hardcore",
+                                  "exit"};
+    const auto picture = [](auto draw) {
+        RenderTexture2D target = LoadRenderTexture(scrW, scrH);
+        BeginDrawing();
+        BeginTextureMode(target);
+        ClearBackground(BLACK);
+        draw();
+        EndTextureMode();
+        EndDrawing();
+        Image img = LoadImageFromTexture(target.texture);
+        ImageFlipVertical(&img);
+        UnloadRenderTexture(target);
+        return img;
+    };
+    openMenu(8);        // the track: the hint line shows
+    fadeblink2 = 0;     // and the highlight bar does not
+    const int top = static_cast<int>(levY + txU);
+    const int labelX = static_cast<int>(cnt.x - bsU7);
+    const auto lineY = [&](int line) { return top + txU7 + line * txtSize * 3 / 2; };
+    Image menu = picture([] {
+        input = xinput{};
+        drawOptions();
+    });
+    Image alone = picture([&] {
+        for (int k = 0; k < 17; ++k) DrawText(labels[k], labelX, lineY(k < 10 ? k : k + 1), txtSize, WHITE);
+    });
+    for (int k = 0; k < 17; ++k) {
+        const int y = lineY(k < 10 ? k : k + 1), w = MeasureText(labels[k], txtSize);
+        int differ = 0;
+        for (int py = y; py < y + txtSize; ++py)
+            for (int px = labelX; px < labelX + w; ++px)
+                differ += ColorToInt(GetImageColor(menu, px, py)) != ColorToInt(GetImageColor(alone, px, py));
+        EXPECT_EQ(differ, 0) << "\"" << labels[k] << "\" is not where it belongs";
+    }
+    int hint = 0;
+    for (int py = lineY(10); py < lineY(10) + txtSize; ++py)
+        for (int px = 0; px < scrW; ++px) {
+            const Color c = GetImageColor(menu, px, py);
+            hint += c.r + c.g + c.b > 0;
+        }
+    EXPECT_GT(hint, 50) << "the hint shows on the empty line";
+    UnloadImage(menu);
+    UnloadImage(alone);
 }
 
 // ---- Died, next level, win -----------------------------------------------------------------------

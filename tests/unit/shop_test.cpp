@@ -2,9 +2,12 @@
 // wallet, and where the knight comes out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "audio/audio.h"
 #include "knightroom.h"
 #include "ownedstate.h"
 
@@ -22,6 +25,13 @@ protected:
         shopExitT = 0;
         shopnum = 0;
         shopitems.clear();
+    }
+    // The sounds played since `before` (the play counts then), by index, each as often as it played.
+    static std::vector<int> heardSince(const std::vector<long>& before) {
+        std::vector<int> heard;
+        for (std::size_t i = 0; i < sfxPlays.size(); ++i)
+            for (long n = before[i]; n < sfxPlays[i]; ++n) heard.push_back(static_cast<int>(i));
+        return heard;
     }
     void TearDown() override {
         ownedtest::resetOwned();
@@ -231,6 +241,50 @@ TEST_F(Shop, LeavingSetsTheKnightDownBelowOrBesideTheShop) {
     EXPECT_FALSE(CheckCollisionRecs(pl.crec, level[0].innerBloks[0].rec));
     EXPECT_FALSE(CheckCollisionRecs(pl.crec, shop.rec));
     EXPECT_TRUE(checkplayermove(1) || checkplayermove(2) || checkplayermove(3) || checkplayermove(4));
+}
+
+// What the knight hears: each way an item comes or does not come, and the sounds played, in
+// order, by their names.
+TEST_F(Shop, BuyingRefusingAndPickingUpPlayTheirSounds) {
+    const auto pickUp = [](const char* name) {
+        level[0].etc.push_back(makeItem(itemIndex(name), pl.cnt));
+        collectInven(static_cast<int>(level[0].etc.size()) - 1);
+        level[0].etc.pop_back();
+    };
+    std::vector<long> before;
+    const auto listen = [&] { before = sfxPlays; };
+    const auto buy = [&](const char* name, int price, int coins, bool wallet, bool sold) {
+        return [=, &listen] {
+            if (wallet) grantItemNamed("wallet");
+            offer(name, price).shopoff = sold;
+            pl.coins = coins;
+            listen();
+            shopActivate(xinput{.space = true});
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> sounds;
+    } cases[] = {
+        {"a first key picked up", [&] { pickUp("key"); }, {sfxPickup}},
+        {"a second key stacks", [&] { pickUp("key"); listen(); pickUp("key"); }, {sfxPickup}},
+        {"a fourth key is sold", [&] { for (int k = 0; k < 3; ++k) pickUp("key"); listen(); pickUp("key"); },
+         {sfxCoins}},
+        {"a full set of armour mends quietly",
+         [&] { for (int k = 0; k < 3; ++k) pickUp("armor"); pl.armor -= 1; listen(); pickUp("armor"); }, {}},
+        {"bought with coins", buy("apple", 3, 5, false, false), {sfxPickup, sfxBought}},
+        {"bought with the wallet", buy("apple", 9, 0, true, false), {sfxPickup, sfxBought}},
+        {"one coin short", buy("apple", 3, 2, false, false), {sfxRefused}},
+        {"already sold", buy("apple", 3, 5, false, true), {sfxRefused}},
+        {"already sold, with a wallet", buy("apple", 3, 5, true, true), {sfxRefused}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        listen();
+        c.act();
+        EXPECT_EQ(heardSince(before), c.sounds) << c.what;
+    }
 }
 
 }  // namespace
