@@ -14,11 +14,10 @@ namespace {
 
 constexpr std::size_t etcGasCloud = 58;  // the cloud's picture in the etc atlas list
 
-bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
-
 xblok* roomObject(int num) {
-    if (!haveRoom()) return nullptr;
-    std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    xroom* room = currentRoom();
+    if (room == nullptr) return nullptr;
+    std::vector<xblok>& list = room->etc;
     if (num < 0 || static_cast<std::size_t>(num) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(num)];
 }
@@ -46,8 +45,9 @@ void drawCloud(const xblok& c, Rectangle dest, float minFade, float maxFade) {
 }  // namespace
 
 void makegascloud(Vector2 centre) {
-    if (!haveRoom()) return;
-    std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    xroom* room = currentRoom();
+    if (room == nullptr) return;
+    std::vector<xblok>& list = room->etc;
     thinOutClouds(list);
     const float s = bsU10;
     xblok c = makeBlokGenNoRecNoCntr();

@@ -26,6 +26,9 @@ struct LevelColours {
 // The colours of the current levelnum.
 const LevelColours& levelColours();
 
+// The room the knight is in, or none while there is no such room (a level being replaced).
+xroom* currentRoom();
+
 void makelevel();
 void makenewlevel();
 void cleanlevel();

@@ -267,7 +267,7 @@ void poisonPL(bool withSound) {
 }
 
 void drawUpEtc() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    if (currentRoom() == nullptr) return;
     // Objects may append to this list while the pass runs (blood, drops, clouds), so every
     // object is looked up by its index after anything that may have grown the list.
     const std::size_t room = static_cast<std::size_t>(roomNum);

@@ -79,8 +79,9 @@ void makeSwitchArrows() {
 }
 
 void upswitch(int num) {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
-    std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    xroom* room = currentRoom();
+    if (room == nullptr) return;
+    std::vector<xblok>& list = room->etc;
     if (num < 0 || static_cast<std::size_t>(num) >= list.size()) return;
     xblok& s = list[static_cast<std::size_t>(num)];
     playsfx(sfxSwitch);

@@ -69,8 +69,9 @@ void makemovebloks() {
 }
 
 void movebloks() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
-    std::vector<xblok>& blocks = level[static_cast<std::size_t>(roomNum)].movBloks;
+    xroom* room = currentRoom();
+    if (room == nullptr) return;
+    std::vector<xblok>& blocks = room->movBloks;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         xblok& b = blocks[i];
         if (checkMoveBlok(static_cast<int>(i))) {

@@ -20,9 +20,6 @@ inline xenemy enMushroom{};  // "mushroom": shoots spores at the knight
 
 inline constexpr int32_t enemyHitPause = fps / 2;  // frames an enemy ignores hits after one
 
-// The room the knight is in, or null while there is none (before the first level).
-xroom* enemyRoom();
-
 // ---- Kinds and spawning (spawning.cpp) ----
 void makeEnemyTypes();
 void makeenemies();

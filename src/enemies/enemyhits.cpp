@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t anchorIcon = 39;  // entry of the atlas list etc
 constexpr float shadowOffset = 5;
 
-xenemy& enemyAt(std::size_t i) { return enemyRoom()->enemies[i]; }
+xenemy& enemyAt(std::size_t i) { return currentRoom()->enemies[i]; }
 
 void drawEnemy(const xenemy& e) {
     DrawTexturePro(imgs, e.img, Rectangle{e.rec.x - shadowOffset, e.rec.y + shadowOffset, e.rec.width, e.rec.height},
@@ -99,28 +99,23 @@ void upEnemy(std::size_t i) {
 
 }  // namespace
 
-xroom* enemyRoom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    return &level[static_cast<std::size_t>(roomNum)];
-}
-
 void drawUpEnemies() {
-    if (enemyRoom() == nullptr) return;
+    if (currentRoom() == nullptr) return;
     bool removalDue = false;
     // Rocks split during the pass; their children join in from the next frame.
-    const std::size_t count = enemyRoom()->enemies.size();
-    for (std::size_t i = 0; i < count && enemyRoom() != nullptr && i < enemyRoom()->enemies.size(); ++i) {
+    const std::size_t count = currentRoom()->enemies.size();
+    for (std::size_t i = 0; i < count && currentRoom() != nullptr && i < currentRoom()->enemies.size(); ++i) {
         if (enemyAt(i).off) {
             removalDue = true;
             continue;
         }
         upEnemy(i);
     }
-    if (removalDue && enemyRoom() != nullptr) sweepOff(enemyRoom()->enemies);
+    if (removalDue && currentRoom() != nullptr) sweepOff(currentRoom()->enemies);
 }
 
 bool hitEnemy(int num, int dmg) {
-    xroom* room = enemyRoom();
+    xroom* room = currentRoom();
     if (room == nullptr || num < 0 || static_cast<std::size_t>(num) >= room->enemies.size()) return false;
     xenemy& e = room->enemies[static_cast<std::size_t>(num)];
     if (e.off) return false;
@@ -138,7 +133,7 @@ bool hitEnemy(int num, int dmg) {
 }
 
 void addkill(int num) {
-    xroom* room = enemyRoom();
+    xroom* room = currentRoom();
     if (room == nullptr || num < 0 || static_cast<std::size_t>(num) >= room->enemies.size()) return;
     const std::string& name = room->enemies[static_cast<std::size_t>(num)].name;
     if (name == "rabbit1") kills.bunnies++;

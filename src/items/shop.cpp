@@ -97,24 +97,25 @@ bool findShopPlace(int& room, Rectangle& rec) {
 // ---- Leaving ----
 
 bool knightFitsAt(Vector2 c) {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return true;
+    const xroom* room = currentRoom();
+    if (room == nullptr) return true;
     const Rectangle body{c.x - pl.crec.width / 2, c.y - pl.crec.height / 2, pl.crec.width, pl.crec.height};
     const Rectangle& in = levRecInner;
     if (body.x < in.x || body.y < in.y || body.x + body.width > in.x + in.width || body.y + body.height > in.y + in.height)
         return false;
-    const xroom& room = level[static_cast<std::size_t>(roomNum)];
-    for (const auto* list : {&room.walls, &room.innerBloks, &room.movBloks}) {
+    for (const auto* list : {&room->walls, &room->innerBloks, &room->movBloks}) {
         for (const xblok& b : *list)
             if (CheckCollisionRecs(body, b.rec)) return false;
     }
-    for (const xblok& b : room.etc)
+    for (const xblok& b : room->etc)
         if (b.solid && b.onoff && CheckCollisionRecs(body, b.rec)) return false;
     return true;
 }
 
 const xblok* shopHere() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    for (const xblok& b : level[static_cast<std::size_t>(roomNum)].etc)
+    const xroom* room = currentRoom();
+    if (room == nullptr) return nullptr;
+    for (const xblok& b : room->etc)
         if (b.name == "shop") return &b;
     return nullptr;
 }

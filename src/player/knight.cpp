@@ -184,7 +184,7 @@ void hitPL(int numEnProj, int numType) {
         }
     }
 
-    if (roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size()) {
+    if (xroom* room = currentRoom()) {
         xblok blood;
         blood.name = "playerblood";
         blood.rec = pl.rec;
@@ -193,7 +193,7 @@ void hitPL(int numEnProj, int numType) {
         blood.color = ranRed();
         blood.fade = 0.5f;
         blood.onoff = true;
-        level[static_cast<std::size_t>(roomNum)].etc.push_back(blood);
+        room->etc.push_back(blood);
     }
 
     if (pl.hp <= 0 && !invincible) {

@@ -15,11 +15,6 @@ constexpr int bomberImage = 48;       // etc entry of the bomber plane
 constexpr float bomberSpeed = 7;      // pixels per frame
 constexpr float floodRise = 4;        // pixels per frame
 
-xroom* currentRoom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    return &level[static_cast<std::size_t>(roomNum)];
-}
-
 // ---- Chain lightning ----
 
 // Enemies still standing. One killed by the blow that called the lightning waits in the list

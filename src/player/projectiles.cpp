@@ -155,7 +155,7 @@ void animateShot(xproj& p) {
 
 // Shot i breaks every barrel and power-up block it passes over, and flies on.
 void smashUnder(std::size_t i) {
-    xroom& room = level[static_cast<std::size_t>(roomNum)];
+    xroom& room = *currentRoom();
     // By index: a broken block drops its item into this very list.
     for (std::size_t k = 0; k < room.etc.size(); ++k) {
         const xblok& obj = room.etc[k];
@@ -190,7 +190,7 @@ void flyShot(std::size_t i) {
     bool turned = false;
     if (!CheckCollisionPointRec(p.cnt, levRecInner)) bounceOrDie(p, turned);
     if (p.onoff) {
-        for (const xblok& b : level[static_cast<std::size_t>(roomNum)].innerBloks)
+        for (const xblok& b : currentRoom()->innerBloks)
             if (CheckCollisionRecs(b.rec, p.rec)) bounceOrDie(p, turned);
     }
     if (p.name == "axe") p.ro += 8;
@@ -199,8 +199,8 @@ void flyShot(std::size_t i) {
 // Every shot hurts every enemy it touches, each at most once a hit pause; it is not used up.
 void hitEnemies() {
     for (std::size_t i = 0; i < plProj.size(); ++i) {
-        for (std::size_t j = 0; enemyRoom() != nullptr && j < enemyRoom()->enemies.size(); ++j) {
-            const xenemy& e = enemyRoom()->enemies[j];
+        for (std::size_t j = 0; currentRoom() != nullptr && j < currentRoom()->enemies.size(); ++j) {
+            const xenemy& e = currentRoom()->enemies[j];
             if (plProj[i].onoff && e.hppause == 0 && CheckCollisionRecs(plProj[i].rec, e.rec))
                 hitEnemy(static_cast<int>(j), plProj[i].dmg);
         }
@@ -232,7 +232,7 @@ void makeProjectile(const std::string& name) {
 }
 
 void drawUpPlayerProj() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    if (currentRoom() == nullptr) return;
     for (std::size_t i = 0; i < plProj.size(); ++i) {
         if (plProj[i].onoff) flyShot(i);
     }

@@ -29,12 +29,6 @@ constexpr int introCardLogo1 = 56;
 constexpr int introCardLogo2 = 55;
 constexpr int introCardTitle = 54;
 
-// The room being played, or none while a level is being replaced.
-xroom* currentRoom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    return &level[static_cast<std::size_t>(roomNum)];
-}
-
 Rectangle etcRegion(int k) {
     if (k < 0 || static_cast<std::size_t>(k) >= etc.size()) return Rectangle{};
     return etc[static_cast<std::size_t>(k)];
