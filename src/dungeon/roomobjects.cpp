@@ -55,11 +55,8 @@ void upspring(xblok& s) {
     }
     if (frames % 4 != 0) return;
     if (s.onoffswitch) {
-        s.img.x += spring.W;
-        if (s.img.x > spring.xl + spring.W * spring.frames) {
-            s.img.x = spring.xl;
-            s.onoffswitch = false;
-        }
+        stepStrip(s.img, atlascat::springStrip, StripWrap::pastEnd);
+        if (s.img.x == spring.xl) s.onoffswitch = false;  // the strip wrapped: the spring is down again
     } else if (s.img.x > spring.xl) {
         s.img.x = std::max(spring.xl, s.img.x - spring.W);
     }
@@ -148,12 +145,12 @@ void drawAndAct(std::size_t room, std::size_t i) {
     } else if (name == "spear") {
         upspear(static_cast<int>(i));
     } else if (name == "flamefiretrail") {
-        if (frames % 3 == 0) nextFrame(obj().img, firetrailanim);
+        if (frames % 3 == 0) stepStrip(obj().img, atlascat::firetrailStrip, StripWrap::pastEnd);
         fadeOut(obj(), 0.005f);
     } else if (name == "airbomb") {
         if (frames % 5 == 0) {
             if (obj().img.x == airstrikeanim.xl) playsfx(sfxAirBomb);
-            nextFrame(obj().img, airstrikeanim);
+            stepStrip(obj().img, atlascat::airstrikeStrip, StripWrap::pastEnd);
         }
         fadeOut(obj(), 0.03f);
     } else if (name == "exit") {

@@ -156,10 +156,7 @@ void drawUpFlame(xfx& e) {
     DrawTexturePro(imgs, e.img, e.rec, ori, 0, tint);
     const Rectangle glow = BlurRec(e.rec, 4);
     DrawTexturePro(imgs, e.img, glow, ori, 0, Fade(tint, 0.2f + 0.3f * unit()));
-    if (frames % 3 == 0) {
-        e.img.x += burnPitch;
-        if (e.img.x >= burn.xl + burn.frames * burnPitch) e.img.x = burn.xl;
-    }
+    if (frames % 3 == 0) stepStrip(e.img, atlascat::burnStrip, StripWrap::atEnd);
     if (CheckCollisionRecs(pl.crec, e.rec)) hitPL(0, 2);
 }
 

@@ -33,19 +33,13 @@ void drawEnemy(const xenemy& e) {
     }
 }
 
-// One step along a strip of frameNum + 1 frames starting at x0, back to x0 after the last.
-void stepStrip(Rectangle& frame, float x0, int frameNum, float width) {
-    if (frame.x < x0 + static_cast<float>(frameNum) * width) frame.x += width;
-    else frame.x = x0;
-}
-
 void animateEnemy(xenemy& e) {
     if (e.name == "bat") {
-        if (frames % 8 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width);
+        if (frames % 8 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width, StripWrap::pastEnd);
     } else if (e.name == "spikehog") {
-        if (frames % 4 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width);
+        if (frames % 4 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width, StripWrap::pastEnd);
     } else if (e.name == "rabbit1") {
-        if (frames % 8 == 0) stepStrip(e.img, rabbit1.xl, static_cast<int>(rabbit1.frames), rabbit1.W);
+        if (frames % 8 == 0) stepStrip(e.img, atlascat::rabbitStrip, StripWrap::pastEnd);
         // One row of the strip per heading: down, up, right, left.
         switch (e.direc) {
             case 1: e.img.y = rabbit1.yt + rabbit1.W; break;
@@ -56,8 +50,9 @@ void animateEnemy(xenemy& e) {
     } else if (e.name == "rock" || e.name == "ghost" || e.name == "slime" || e.name == "mushroom") {
         const int every = e.name == "mushroom" ? 3 : 4;
         if (frames % every == 0) {
-            stepStrip(e.imgr, e.xImg2, e.frameNum, e.img.width);
-            stepStrip(e.imgl, e.xImg, e.frameNum, e.img.width);
+            // Each strip shows frameNum + 1 frames.
+            stepStrip(e.imgr, e.xImg2, e.frameNum, e.img.width, StripWrap::pastEnd);
+            stepStrip(e.imgl, e.xImg, e.frameNum, e.img.width, StripWrap::pastEnd);
         }
         e.img = e.velX > 0 ? e.imgr : e.imgl;
     }

@@ -173,10 +173,7 @@ void drawPurse(float y2) {
     const std::string coins = "x" + std::to_string(pl.coins);
     DrawText(coins.c_str(), static_cast<int>(cnt.x), static_cast<int>(rowY + box / 4), 2 * txtSize, WHITE);
     // The coin turns through its five frames, one every sixth frame.
-    if (frames % 6 == 0) {
-        coin.x += 16;
-        if (coin.x >= 1200) coin.x = 1120;
-    }
+    if (frames % 6 == 0) stepStrip(coin, atlascat::coinStrip, StripWrap::atEnd);
 }
 
 void drawExitEntry(float y2) {

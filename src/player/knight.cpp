@@ -50,10 +50,9 @@ void centreOn(Rectangle& r, Vector2 c) {
 }
 
 // Walk and attack strips both advance every fourth frame and wrap to their first frame.
-void stepStrip(float firstX, int frameCount) {
+void stepKnight(float firstX, int frameCount) {
     if (frames % 4 != 0) return;
-    pl.img.x += pl.sizImg;
-    if (pl.img.x > firstX + static_cast<float>(frameCount - 1) * pl.sizImg) pl.img.x = firstX;
+    stepStrip(pl.img, firstX, frameCount, pl.sizImg, StripWrap::atEnd);
 }
 
 // Under the flood's surface the knight holds its breath: one heart every three seconds.
@@ -144,9 +143,9 @@ void upplayer() {
     }
 
     if (pl.atk) {
-        stepStrip(pl.imgAtkX, pl.framesAtk);
+        stepKnight(pl.imgAtkX, pl.framesAtk);
     } else if (pl.move) {
-        stepStrip(pl.imgWalkX, pl.framesWalk);
+        stepKnight(pl.imgWalkX, pl.framesWalk);
     } else {
         pl.img.x = pl.imgWalkX;
     }

@@ -21,7 +21,6 @@ namespace {
 constexpr std::size_t axeImg = 3;  // entries of the atlas list etc
 constexpr std::size_t fireworksImg = 49;
 constexpr std::size_t carrotImg = 50;
-constexpr float fireballPitch = 17;  // the fireball strip's frames lie 17 pixels apart
 constexpr float shadowOffset = 5;
 constexpr int maxVolley = 8;
 
@@ -139,17 +138,11 @@ void drawShot(const xproj& p) {
 
 void animateShot(xproj& p) {
     if (p.name == "fireball") {
-        if (frames % 3 == 0) {
-            p.img.x += fireballPitch;
-            if (p.img.x >= fireballPlayer.xl + fireballPlayer.frames * fireballPitch) p.img.x = fireballPlayer.xl;
-        }
+        if (frames % 3 == 0) stepStrip(p.img, atlascat::fireballStrip, StripWrap::atEnd);
     } else if (p.name == "mrcarrot") {
         p.ro += 8;
     } else if (p.name == "plantbull") {
-        if (frames % 4 == 0) {
-            p.img.x += plantBull.W;
-            if (p.img.x >= plantBull.xl + plantBull.W * plantBull.frames) p.img.x = plantBull.xl;
-        }
+        if (frames % 4 == 0) stepStrip(p.img, atlascat::plantBullStrip, StripWrap::atEnd);
     }
 }
 
