@@ -33,6 +33,11 @@ void stepStrip(Rectangle& img, const atlascat::StripDef& strip, StripWrap wrap) 
     stepStrip(img, strip.xl, strip.frames, strip.pitch, wrap);
 }
 
+Rectangle etcImg(int k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= etc.size()) return Rectangle{};
+    return etc[static_cast<std::size_t>(k)];
+}
+
 void makeimgs() {
     using namespace atlascat;
     // Filled once; emptied first so that a second call cannot double the lists.

@@ -43,6 +43,10 @@ void stepStrip(Rectangle& img, float xl, int frames, float pitch, StripWrap wrap
 // The same along a catalogue strip, by its own pitch and frame count.
 void stepStrip(Rectangle& img, const atlascat::StripDef& strip, StripWrap wrap);
 
+// The etc picture k, or an empty region where there is none (an index past the list, or the
+// atlas not yet loaded).
+Rectangle etcImg(int k);
+
 // Fills every list, strip and the knight's frame columns; run once at start, after the atlas
 // texture is loaded.
 void makeimgs();

@@ -38,8 +38,7 @@ void thinOutClouds(std::vector<xblok>& list) {
 }
 
 void drawCloud(const xblok& c, Rectangle dest, float minFade, float maxFade) {
-    const Rectangle img = etcGasCloud < etc.size() ? etc[etcGasCloud] : c.img;
-    DrawTexturePro(imgs, img, dest, c.ori, c.ro, Fade(ranGreen(), rF32(minFade, maxFade)));
+    DrawTexturePro(imgs, etcImg(etcGasCloud), dest, c.ori, c.ro, Fade(ranGreen(), rF32(minFade, maxFade)));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 // The arrow kinds of the enemy projectiles, each flying away from its wall.
 constexpr int arrowDown = 2, arrowRight = 3, arrowUp = 4, arrowLeft = 5;
 
-Rectangle etcImg(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
 bool sameRec(Rectangle a, Rectangle b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;

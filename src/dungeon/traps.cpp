@@ -129,7 +129,7 @@ void maketurrets() {
             } while (!checkInnerBloksExits(static_cast<int>(r), t.rec));
             t.cnt = c;
             t.name = "turret";
-            t.img = etc.size() > 18 ? etc[18] : Rectangle{};
+            t.img = etcImg(18);
             t.solid = true;
             t.fade = 1;
             t.onoff = true;

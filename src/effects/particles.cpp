@@ -225,8 +225,7 @@ void makesnow() {
         const float x = rF32(0, scrWF32);
         const float y = levY - rF32(bsU, scrHF32);
         const float side = rF32(bsU, bsU3);
-        const std::size_t pic = static_cast<std::size_t>(snowFlakeFirst + rInt(0, snowFlakePictures));
-        if (pic < etc.size()) flake.img = etc[pic];
+        flake.img = etcImg(snowFlakeFirst + rInt(0, snowFlakePictures));
         flake.rec = Rectangle{x, y, side, side};
         flake.ro = rF32(0, 360);
         flake.fade = 0.3f + 0.4f * unit();

@@ -26,10 +26,10 @@ void drawEnemy(const xenemy& e) {
     // A fresh colour every frame while the hit pause runs: the hit flash.
     const Color tint = e.hppause > 0 ? ranCol() : e.col;
     DrawTexturePro(imgs, e.img, e.rec, e.ori, e.ro, Fade(tint, e.fade));
-    if (anchorT > 0 && etc.size() > anchorIcon) {
+    if (anchorT > 0) {
         const float x = e.crec.x + e.crec.width / 2 - bsU / 2;
         const float y = e.crec.y + e.crec.height / 2 - bsU / 2 - 2 * bsU;
-        DrawTexturePro(imgs, etc[anchorIcon], Rectangle{x, y, bsU, bsU}, Vector2{}, 0, ranCyan());
+        DrawTexturePro(imgs, etcImg(anchorIcon), Rectangle{x, y, bsU, bsU}, Vector2{}, 0, ranCyan());
     }
 }
 

@@ -16,7 +16,6 @@ constexpr std::size_t switchArrowImg = 24;
 constexpr std::size_t boss3ShotImg = 57;
 constexpr float shadowOffset = 5;
 
-Rectangle etcImg(std::size_t i) { return i < etc.size() ? etc[i] : Rectangle{}; }
 
 Rectangle squareOn(Vector2 c, float side) { return Rectangle{c.x - side / 2, c.y - side / 2, side, side}; }
 

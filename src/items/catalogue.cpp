@@ -72,8 +72,7 @@ Color tintColour(Tint t) {
 
 Rectangle itemPicture(int etcIndex) {
     if (etcIndex == fireballStrip) return fireballPlayer.recTL;
-    if (etcIndex < 0 || static_cast<std::size_t>(etcIndex) >= etc.size()) return Rectangle{};
-    return etc[static_cast<std::size_t>(etcIndex)];
+    return etcImg(etcIndex);
 }
 
 std::vector<xblok>& roomObjects() { return currentRoom()->etc; }

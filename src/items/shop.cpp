@@ -63,7 +63,7 @@ xblok makeShopObject(Rectangle rec) {
     shop.name = "shop";
     shop.solid = true;
     shop.onoff = true;
-    if (static_cast<std::size_t>(shopEtcImg) < etc.size()) shop.img = etc[shopEtcImg];
+    shop.img = etcImg(shopEtcImg);
     shop.rec = rec;
     shop.cnt = makeCnt(rec);
     const float w = rec.width, h = rec.height;
@@ -164,9 +164,9 @@ void drawOffer(int k) {
 
 void drawPurse(float y2) {
     const float rowY = y2 + box + bsU4;
-    if (mods.wallet && static_cast<std::size_t>(walletEtcImg) < etc.size()) {
+    if (mods.wallet) {
         const float side = box - box / 4;
-        DrawTexturePro(imgs, etc[walletEtcImg], Rectangle{cnt.x - 2 * box + box / 8, rowY + box / 8, side, side}, ori, 0,
+        DrawTexturePro(imgs, etcImg(walletEtcImg), Rectangle{cnt.x - 2 * box + box / 8, rowY + box / 8, side, side}, ori, 0,
                        ranBrown());
     }
     DrawTexturePro(imgs, coin, Rectangle{cnt.x - box, rowY, box, box}, ori, 0, WHITE);

@@ -14,7 +14,6 @@ namespace {
 // The atlas pictures the knight's drawing uses, by their place in the etc list.
 constexpr std::size_t etcHeart = 2, etcVine = 6, etcNightLight = 25, etcShield = 38, etcPeace = 46;
 
-Rectangle etcImg(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
 void drawImg(Rectangle img, Rectangle dest, Color tint) { DrawTexturePro(imgs, img, dest, ori, 0, tint); }
 

@@ -179,7 +179,7 @@ void makeairstrike() {
 }
 
 void drawUpAirStrike() {
-    const Rectangle plane = etc.size() > bomberImage ? etc[bomberImage] : Rectangle{};
+    const Rectangle plane = etcImg(bomberImage);
     const Vector2 step = flightStep();
     for (Vector2& p : airstrikeV2) {
         DrawTexturePro(imgs, plane, Rectangle{p.x, p.y, bsU2, bsU2}, Vector2{bsU, bsU}, bomberRotation(), WHITE);

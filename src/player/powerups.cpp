@@ -42,7 +42,7 @@ void upAirStrike() {
 
 void upFootprints() {
     if (frames % footprintEvery != 0) return;
-    const Rectangle img = static_cast<std::size_t>(footprintImg) < etc.size() ? etc[footprintImg] : Rectangle{};
+    const Rectangle img = etcImg(footprintImg);
     xblok print = markUnderKnight("footprints", 0.7f, ranGreen(), img);
     print.drec = makeDrec(print.rec);
     switch (pl.direc) {

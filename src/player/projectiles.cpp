@@ -32,7 +32,6 @@ Vector2 headingAt(float degrees) {
     return heading45[step];
 }
 
-Rectangle etcImg(std::size_t i) { return i < etc.size() ? etc[i] : Rectangle{}; }
 Vector2 centreOf(Rectangle r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; }
 
 // The draw square is the hit square placed on its own centre: the sprite turns about its middle.

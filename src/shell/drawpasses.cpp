@@ -29,11 +29,6 @@ constexpr int introCardLogo1 = 56;
 constexpr int introCardLogo2 = 55;
 constexpr int introCardTitle = 54;
 
-Rectangle etcRegion(int k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= etc.size()) return Rectangle{};
-    return etc[static_cast<std::size_t>(k)];
-}
-
 // Space or the pad's lower face button (button 7) moves the intro on.
 bool startPressed() { return input.space || input.padA; }
 
@@ -143,7 +138,7 @@ void drawSpeckles() {
 
 // A card at its own size in the middle of the screen, fading in.
 Rectangle drawCard(int region, float& fade) {
-    const Rectangle img = etcRegion(region);
+    const Rectangle img = etcImg(region);
     const Rectangle dest{cnt.x - img.width / 2, cnt.y - img.height / 2, img.width, img.height};
     DrawTexturePro(imgs, img, dest, ori, 0, Fade(WHITE, fade));
     if (fade < 1) fade += 0.01f;
