@@ -207,7 +207,7 @@ void hitBoss() {
         if (boss.off || boss.hppause != 0 || !p.onoff || !CheckCollisionRecs(p.rec, boss.crec)) continue;
         boss.hppause = fps;
         boss.hp -= p.dmg;
-        if (boss.hp <= 0) defeatboss(false, fps * 3);  // the sword's win, shown a little shorter
+        if (boss.hp <= 0) defeatboss(false, fps * 3);  // a win by a shot shows a little shorter than the usual one
         playsfx(sfxLightning);
     }
 }
