@@ -189,22 +189,9 @@ void shopEntrance(std::size_t room, std::size_t i) {
 
 // The sword breaks barrels and power-up blocks.
 void attack(std::size_t room, std::size_t i) {
-    xblok& b = level[room].etc[i];
+    const xblok& b = level[room].etc[i];
     if (!pl.atk || !b.onoff || !CheckCollisionRecs(pl.atkrec, b.rec)) return;
-    if (b.name == "oilbarrel") {
-        makeFX(fxKindOilFire, b.cnt);
-        level[room].etc[i].onoff = false;
-        playsfx(sfxBarrelCrack);
-        playsfx(sfxBarrelBlast);
-    } else if (b.name == "powerupBlok") {
-        if (mods.fireworks) {
-            fireworksCnt = b.cnt;
-            makeProjectile("fireworks");
-        }
-        destroyPowerupBlok(static_cast<int>(i));  // the drop joins this list
-        level[room].etc[i].onoff = false;
-        playsfx(sfxBlockBroken);
-    }
+    smashEtc(i, Breaker::sword);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool allCornersIn(Rectangle r, Rectangle area) {
 // A projectile or blade that runs into a barrel or a power-up block breaks it. An object that
 // is already broken this frame (switched off, waiting for the sweep) still blocks but cannot
 // be broken a second time, so it never drops two items or explodes twice.
-void smashEtc(std::size_t i) {
+void smashEtc(std::size_t i, Breaker by) {
     xroom* room = currentRoom();
     if (room == nullptr || i >= room->etc.size()) return;
     xblok& obj = room->etc[i];
@@ -46,9 +46,13 @@ void smashEtc(std::size_t i) {
         playsfx(sfxBarrelCrack);
         playsfx(sfxBarrelBlast);
     } else if (obj.name == "powerupBlok") {
+        if (by == Breaker::sword && mods.fireworks) {
+            fireworksCnt = obj.cnt;
+            makeProjectile("fireworks");
+        }
         destroyPowerupBlok(static_cast<int>(i));
         xblok& blok = room->etc[i];  // the drop may have grown the list
-        makeFX(fxKindWoodFire, blok.cnt);
+        if (by == Breaker::shot) makeFX(fxKindWoodFire, blok.cnt);
         blok.onoff = false;
         playsfx(sfxBlockBroken);
     }
