@@ -28,6 +28,11 @@ Rectangle enemyBody(const std::string& name, Rectangle rec);
 // A ghost's alert area around its body: the knight inside it is chased.
 Rectangle ghostAlertArea(Rectangle body);
 
+// A fresh random velocity, each axis anywhere within the enemy's speed either way.
+void randomVelocity(xenemy& e);
+// A spikehog turns to a random axis and sense, always along one axis.
+void turnSpikehog(xenemy& e);
+
 // ---- Movement and behaviour (enemymoves.cpp) ----
 void moveenemy(int num);
 // A velocity from start towards target: the longer axis at full vel, the other in proportion.

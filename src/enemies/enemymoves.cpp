@@ -31,28 +31,11 @@ bool enemyMayMove(Rectangle next) {
     return true;
 }
 
-void randomVelocity(xenemy& e) {
-    e.velX = rF32(-e.vel, e.vel);
-    e.velY = rF32(-e.vel, e.vel);
-}
-
 // Back the other way on each moving axis, at a new random speed; a still axis stays still.
 float bounceAxis(float v, float vel) {
     if (v > 0) return rF32(-vel, 0);
     if (v < 0) return rF32(0, vel);
     return 0;
-}
-
-// A spikehog turns to a random axis and sense, always along one axis.
-void turnSpikehog(xenemy& e) {
-    e.velX = 0;
-    e.velY = 0;
-    if (flipcoin()) e.velX = e.vel;
-    else e.velY = e.vel;
-    if (flipcoin()) {
-        e.velX = -e.velX;
-        e.velY = -e.velY;
-    }
 }
 
 bool overlapsObject(Rectangle body, const char* name, bool byCrec) {
