@@ -2,7 +2,6 @@
 #include "dungeon/roomobjects.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -16,15 +15,6 @@
 namespace mw {
 
 namespace {
-
-constexpr std::array<std::string_view, 35> pickupNames = {
-    "key",          "map",           "fish",          "vine",          "mario",           "peace",
-    "santa",        "apple",         "armor",         "bounce",        "coffee",          "anchor",
-    "cherry",       "wallet",        "orbital",       "recharge",      "fireball",        "teleport",
-    "medi kit",     "umbrella",      "mr alien",      "invisible",     "mr carrot",       "mr planty",
-    "firetrail",    "fireworks",     "air strike",    "health ring",   "moldy socks",     "attack range",
-    "throwing axe", "attack damage", "birthday cake", "health potion", "chain lightning",
-};
 
 // Marks (blood, slime, footprints, fire, bombs) fade out and are then switched off.
 void fadeOut(xblok& b, float rate) {
@@ -197,7 +187,7 @@ void attack(std::size_t room, std::size_t i) {
 }  // namespace
 
 bool isPickupName(const std::string& name) {
-    return std::find(pickupNames.begin(), pickupNames.end(), name) != pickupNames.end();
+    return itemIndex(name) >= 0;  // every catalogue item can be picked up
 }
 
 void drawBlok(const xblok& blok, bool shadow, bool blur, float blurDist) {
