@@ -21,10 +21,11 @@ inline constexpr float menuStickDeadZone = 0.3f;
 inline constexpr int volumeSteps = 10;  // the volume box counts whole tenths, 0 (silent) to 10
 
 // ---- The win ---------------------------------------------------------------------------------
+inline constexpr int32_t winScreenT = 5 * fps;  // the win screen leaves by itself after this
 // The boss has fallen: freezes the run clock into minsEND:secsEND, records it among the best times
 // (addtime), pauses, and opens the win screen for `showT` frames with its picture back under the
 // room. `lockT` frames must pass before a key can leave it. A run already won is left as it is.
-void openEndGame(int32_t showT = fps * 5, int32_t lockT = 0);
+void openEndGame(int32_t showT = winScreenT, int32_t lockT = 0);
 // Where the win picture starts: a square just under the room, rising into it while the screen runs.
 Rectangle endPictureStart();
 
