@@ -57,6 +57,16 @@ void drawDied();
 void drawnextlevelscreen();
 void drawEndGame();
 
+// A screen that covers the room while its flag is on.
+struct ScreenPart {
+    const bool* on;
+    const char* name;  // as shownscreen names it
+    void (*draw)();
+};
+// The covering screen that is on, the first of times, shop, bonus, win, next level and died, as
+// the world pass draws it (the options menu goes before all of them); null when none is on.
+const ScreenPart* coveringScreen();
+
 // The screen the player sees, by name: "intro", "options", "help", "credits", "times", "exit",
 // "resettimes", "restart", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".
 const char* shownscreen();

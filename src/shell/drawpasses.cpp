@@ -48,12 +48,7 @@ void stepOnto(Rectangle& img, const atlascat::StripDef& strip) {
 
 void drawScreen() {
     if (optionson) drawOptions();
-    else if (timeson) drawTimes();
-    else if (shopon) drawShop();
-    else if (marioon) drawUpMario();
-    else if (endgame) drawEndGame();
-    else if (nextlevelscreen) drawnextlevelscreen();
-    else if (died) drawDied();
+    else if (const ScreenPart* part = coveringScreen()) part->draw();
 }
 
 void drawUpSpikes() {
