@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "player/player.h"
 

@@ -2,11 +2,14 @@
 // wanders, shoots volleys and ends the run when it falls.
 #pragma once
 
+#include <vector>
+
 #include "screens/screens.h"
 #include "shell/shell.h"
 
 namespace mw {
 
+inline std::vector<xboss> bosses;  // the three bosses of the last level, one of them on guard
 inline int bossnum = 0;  // which of the three bosses guards the last room
 
 inline constexpr int bossHP = 20;                   // hit points of a fresh boss

@@ -1,6 +1,8 @@
 // Enemies: kinds and spawning, movement, drawing, hits and kills, and their projectiles.
 #pragma once
 
+#include <vector>
+
 #include "shell/shell.h"
 
 namespace mw {
@@ -12,6 +14,7 @@ struct xkills {
 inline xkills kills{};
 
 // The kinds copied from a template when placed; makeEnemyTypes fills them.
+inline std::vector<xproj> enProj;  // shots flying at the knight
 inline xenemy enSpikes{};    // "spikehog": runs along one axis
 inline xenemy enGhost{};     // "ghost": flies, chases the knight inside its alert area
 inline xenemy enSlime{};     // "slime": leaves a slime trail

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "atlas/atlas.h"
+#include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
 

@@ -2,8 +2,10 @@
 #include "atlas/atlas.h"
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "screens/screens.h"
 
 namespace mw {
 

@@ -11,6 +11,10 @@
 namespace mw {
 
 // ---- Screen state ----------------------------------------------------------------------------
+inline Rectangle diedRec{};        // the died screen's splash, growing from the knight
+inline Rectangle diedIMG{};        // the splat it shows, drawn at start
+inline int32_t endgameT = 0;       // frames the win screen still shows
+inline Rectangle endpicrec{};      // the win picture rising into the room
 inline bool exitLR = false;        // a confirmation's selected answer: true is "Y"
 inline int32_t besttimesT = 0;     // the best-times list after a death ignores confirm until 0
 inline int32_t endPauseT = 0;      // frames the win screen ignores keys (after a fire-trail kill)
