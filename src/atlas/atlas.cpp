@@ -23,6 +23,21 @@ xanim makeStrip(const atlascat::StripDef& s) {
 
 }  // namespace
 
+void stepStrip(Rectangle& img, float xl, int frames, float pitch, StripWrap wrap) {
+    img.x += pitch;
+    const float end = xl + pitch * static_cast<float>(frames);
+    if (wrap == StripWrap::atEnd ? img.x >= end : img.x > end) img.x = xl;
+}
+
+void stepStrip(Rectangle& img, const atlascat::StripDef& strip, StripWrap wrap) {
+    stepStrip(img, strip.xl, strip.frames, strip.pitch, wrap);
+}
+
+Rectangle etcImg(int k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= etc.size()) return Rectangle{};
+    return etc[static_cast<std::size_t>(k)];
+}
+
 void makeimgs() {
     using namespace atlascat;
     // Filled once; emptied first so that a second call cannot double the lists.

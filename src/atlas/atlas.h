@@ -34,6 +34,19 @@ inline Rectangle floodImg{900, 82, 16, 16};    // the flood's wave frame
 inline xanim rabbit1, fireballPlayer, burn, plantBull, spikes, spring, posiongas, mushBull, blades, spear,
     firetrailanim, orbitalanim, floodanim, fishR, fishL, airstrikeanim, boss1anim, boss2anim;
 
+// Where a strip player goes back to the first frame: after the strip's last counted frame
+// (atEnd), or one step later, after the frame at xl + frames × pitch (pastEnd), for the strips
+// the atlas draws one frame longer than they count.
+enum class StripWrap { atEnd, pastEnd };
+// One frame further along a strip that starts at xl: `frames` frames `pitch` apart, wrapped by `wrap`.
+void stepStrip(Rectangle& img, float xl, int frames, float pitch, StripWrap wrap);
+// The same along a catalogue strip, by its own pitch and frame count.
+void stepStrip(Rectangle& img, const atlascat::StripDef& strip, StripWrap wrap);
+
+// The etc picture k, or an empty region where there is none (an index past the list, or the
+// atlas not yet loaded).
+Rectangle etcImg(int k);
+
 // Fills every list, strip and the knight's frame columns; run once at start, after the atlas
 // texture is loaded.
 void makeimgs();

@@ -176,6 +176,25 @@ inline constexpr StripDef strips[18] = {
     {"boss2anim", 680, 2116, 24, 24, 3, 24, 4, 1},
 };
 
+// The strips the game steps by name, with the pitch and frame count it steps them by.
+inline constexpr const StripDef& rabbitStrip = strips[0];
+inline constexpr const StripDef& fireballStrip = strips[1];
+inline constexpr const StripDef& burnStrip = strips[2];
+inline constexpr const StripDef& plantBullStrip = strips[3];
+inline constexpr const StripDef& spikesStrip = strips[4];
+inline constexpr const StripDef& springStrip = strips[5];
+inline constexpr const StripDef& mushBullStrip = strips[7];
+inline constexpr const StripDef& bladesStrip = strips[8];
+inline constexpr const StripDef& spearStrip = strips[9];
+inline constexpr const StripDef& firetrailStrip = strips[10];
+inline constexpr const StripDef& orbitalStrip = strips[11];
+inline constexpr const StripDef& floodStrip = strips[12];
+inline constexpr const StripDef& fishRStrip = strips[13];
+inline constexpr const StripDef& fishLStrip = strips[14];
+inline constexpr const StripDef& airstrikeStrip = strips[15];
+inline constexpr const StripDef& boss1ShotStrip = strips[16];
+inline constexpr const StripDef& boss2ShotStrip = strips[17];
+
 // The enemies' strips, which the enemies step through themselves: frameNum + 1 frames side by
 // side, a frame's width apart. The spikehog has one strip; the others a left-facing and a
 // right-facing one. Spikehogs, ghosts, slimes and mushrooms are drawn 64 room units wide and rocks
@@ -197,6 +216,9 @@ inline constexpr StripDef carrotRStrip{"carrotR", 144, 1864, 24, 24, 6, 24, 6, 1
 inline constexpr StripDef plantyLStrip{"plantyL", 288, 1864, 24, 24, 8, 24, 8, 1};
 inline constexpr StripDef plantyRStrip{"plantyR", 480, 1864, 24, 24, 8, 24, 8, 1};
 
+// The coin that turns in the HUD, the shop and the bonus stage: five frames, 16 pixels apart.
+inline constexpr StripDef coinStrip{"coin", 1120, 250, 16, 16, 5, 16, 5, 1};
+
 // Strips that other subsystems step through by their own coordinates: enemies, companions,
 // bosses (3 frames by 4 rows), the chest's opening and the HUD coin.
 inline constexpr StripDef fixedStrips[] = {
@@ -210,11 +232,11 @@ inline constexpr StripDef fixedStrips[] = {
     {"boss2", 192, 2048, 64, 64, 3, 64, 3, 4},
     {"boss3", 384, 2048, 64, 64, 3, 64, 3, 4},
     {"chest", 445, 58, 17, 17, 3, 24, 3, 1},
-    {"coin", 1120, 250, 16, 16, 5, 16, 5, 1},
+    coinStrip,
 };
 
-// The HUD coin's first frame; the coin steps 16 pixels at a time through five frames.
-inline constexpr Rectangle coinStart{1120, 250, 16, 16};
+// The HUD coin's first frame.
+inline constexpr Rectangle coinStart{coinStrip.xl, coinStrip.yt, coinStrip.W, coinStrip.h};
 
 // A plain white square: raylib's shapes are drawn from it so they batch with the sprites.
 inline constexpr Rectangle whiteRegion{1150, 150, 8, 8};

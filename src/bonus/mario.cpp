@@ -59,7 +59,7 @@ bool anotherScreenOpen() {
 }
 
 Rectangle wallTile() {
-    if (roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size()) return level[static_cast<std::size_t>(roomNum)].wallT;
+    if (const xroom* room = currentRoom()) return room->wallT;
     return wallT;
 }
 

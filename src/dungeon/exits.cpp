@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "player/player.h"
 
@@ -47,7 +48,7 @@ void makeexit() {
 
     xblok exitBlok = makeBlokGenNoRecNoCntr();
     exitBlok.name = "exit";
-    if (etc.size() > 53) exitBlok.img = etc[53];
+    exitBlok.img = etcImg(53);
     RecPos pos = findRecPoswithSpacing(bsU3, bsU2, exitRoomNum);
     for (int calls = 1; !pos.found && calls < exitPlacementCalls; ++calls)
         pos = findRecPoswithSpacing(bsU3, bsU2, exitRoomNum);

@@ -132,7 +132,7 @@ void markHits(std::string_view name, bool byCrec, bool byFireTrail) {
 }
 
 void powerupDamage() {
-    const bool inRoom = roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size();
+    const bool inRoom = currentRoom() != nullptr;
     const Rectangle crec = bosses[static_cast<std::size_t>(bossnum)].crec;
     if (mods.socks && inRoom) markHits("footprints", false, false);
     if (mods.orbital) {
@@ -148,8 +148,9 @@ bool bossMoveAllowed(const xboss& b) {
     const Vector2 corners[4] = {{t.x, t.y}, {t.x + t.width, t.y}, {t.x + t.width, t.y + t.height}, {t.x, t.y + t.height}};
     for (const Vector2& c : corners)
         if (!CheckCollisionPointRec(c, levRecInner)) return false;
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return true;
-    for (const xblok& block : level[static_cast<std::size_t>(roomNum)].innerBloks)
+    const xroom* room = currentRoom();
+    if (room == nullptr) return true;
+    for (const xblok& block : room->innerBloks)
         if (CheckCollisionRecs(t, block.crec)) return false;
     return true;
 }

@@ -2,16 +2,19 @@
 // wanders, shoots volleys and ends the run when it falls.
 #pragma once
 
+#include <vector>
+
+#include "screens/screens.h"
 #include "shell/shell.h"
 
 namespace mw {
 
+inline std::vector<xboss> bosses;  // the three bosses of the last level, one of them on guard
 inline int bossnum = 0;  // which of the three bosses guards the last room
 
 inline constexpr int bossHP = 20;                   // hit points of a fresh boss
 inline constexpr int32_t bossFirstShotT = 4 * fps;  // a fresh boss waits this long before its first volley
 inline constexpr int32_t bossHitPauseT = fps;       // after any hit the boss flashes and cannot be hurt
-inline constexpr int32_t winScreenT = 5 * fps;      // the win screen leaves by itself after this
 inline constexpr int32_t fireTrailWinLockT = 5 * fps;  // keys wait this long after a fire-trail win
 
 // The three boss records, fresh, in place of any earlier ones.

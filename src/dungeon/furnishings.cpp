@@ -17,7 +17,6 @@ Rectangle pickFrom(const std::vector<Rectangle>& list) {
     return list[static_cast<std::size_t>(rInt(0, static_cast<int>(list.size())))];
 }
 
-Rectangle etcImg(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
 
 // A small loose object found with findRecPos: side drawn from [minSide, maxSide).

@@ -14,11 +14,10 @@ namespace {
 
 constexpr std::size_t etcGasCloud = 58;  // the cloud's picture in the etc atlas list
 
-bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
-
 xblok* roomObject(int num) {
-    if (!haveRoom()) return nullptr;
-    std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    xroom* room = currentRoom();
+    if (room == nullptr) return nullptr;
+    std::vector<xblok>& list = room->etc;
     if (num < 0 || static_cast<std::size_t>(num) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(num)];
 }
@@ -39,18 +38,18 @@ void thinOutClouds(std::vector<xblok>& list) {
 }
 
 void drawCloud(const xblok& c, Rectangle dest, float minFade, float maxFade) {
-    const Rectangle img = etcGasCloud < etc.size() ? etc[etcGasCloud] : c.img;
     // One draw a statement, in the order demos were recorded with: the fade, then the colour.
     const float fade = rF32(minFade, maxFade);
     const Color tint = ranGreen();
-    DrawTexturePro(imgs, img, dest, c.ori, c.ro, Fade(tint, fade));
+    DrawTexturePro(imgs, etcImg(etcGasCloud), dest, c.ori, c.ro, Fade(tint, fade));
 }
 
 }  // namespace
 
 void makegascloud(Vector2 centre) {
-    if (!haveRoom()) return;
-    std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    xroom* room = currentRoom();
+    if (room == nullptr) return;
+    std::vector<xblok>& list = room->etc;
     thinOutClouds(list);
     const float s = bsU10;
     xblok c = makeBlokGenNoRecNoCntr();

@@ -45,6 +45,11 @@ Rectangle doorRec(int64_t side) {
 
 }  // namespace
 
+xroom* currentRoom() {
+    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
+    return &level[static_cast<std::size_t>(roomNum)];
+}
+
 const LevelColours& levelColours() {
     // Levels 1 to 5, then the final level, whose inner blocks stand out from its red walls.
     static const LevelColours looks[6] = {

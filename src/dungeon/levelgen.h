@@ -1,12 +1,15 @@
 // Building a level: rooms on the level map, walls, floor, door gaps.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "shell/shell.h"
 
 namespace mw {
 
+inline std::vector<Rectangle> levMap;  // one cell a room on the level map, by room number
 inline int levelnum = 1;     // 1 to 5 built at random, 6 the final level
 inline int roomNum = 0;      // the room the knight is in
 inline int exitRoomNum = 0;  // the room that holds the level exit
@@ -25,6 +28,9 @@ struct LevelColours {
 };
 // The colours of the current levelnum.
 const LevelColours& levelColours();
+
+// The room the knight is in, or none while there is no such room (a level being replaced).
+xroom* currentRoom();
 
 void makelevel();
 void makenewlevel();

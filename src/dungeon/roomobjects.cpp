@@ -2,7 +2,6 @@
 #include "dungeon/roomobjects.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -16,15 +15,6 @@
 namespace mw {
 
 namespace {
-
-constexpr std::array<std::string_view, 35> pickupNames = {
-    "key",          "map",           "fish",          "vine",          "mario",           "peace",
-    "santa",        "apple",         "armor",         "bounce",        "coffee",          "anchor",
-    "cherry",       "wallet",        "orbital",       "recharge",      "fireball",        "teleport",
-    "medi kit",     "umbrella",      "mr alien",      "invisible",     "mr carrot",       "mr planty",
-    "firetrail",    "fireworks",     "air strike",    "health ring",   "moldy socks",     "attack range",
-    "throwing axe", "attack damage", "birthday cake", "health potion", "chain lightning",
-};
 
 // Marks (blood, slime, footprints, fire, bombs) fade out and are then switched off.
 void fadeOut(xblok& b, float rate) {
@@ -55,11 +45,8 @@ void upspring(xblok& s) {
     }
     if (frames % 4 != 0) return;
     if (s.onoffswitch) {
-        s.img.x += spring.W;
-        if (s.img.x > spring.xl + spring.W * spring.frames) {
-            s.img.x = spring.xl;
-            s.onoffswitch = false;
-        }
+        stepStrip(s.img, atlascat::springStrip, StripWrap::pastEnd);
+        if (s.img.x == spring.xl) s.onoffswitch = false;  // the strip wrapped: the spring is down again
     } else if (s.img.x > spring.xl) {
         s.img.x = std::max(spring.xl, s.img.x - spring.W);
     }
@@ -148,12 +135,12 @@ void drawAndAct(std::size_t room, std::size_t i) {
     } else if (name == "spear") {
         upspear(static_cast<int>(i));
     } else if (name == "flamefiretrail") {
-        if (frames % 3 == 0) nextFrame(obj().img, firetrailanim);
+        if (frames % 3 == 0) stepStrip(obj().img, atlascat::firetrailStrip, StripWrap::pastEnd);
         fadeOut(obj(), 0.005f);
     } else if (name == "airbomb") {
         if (frames % 5 == 0) {
             if (obj().img.x == airstrikeanim.xl) playsfx(sfxAirBomb);
-            nextFrame(obj().img, airstrikeanim);
+            stepStrip(obj().img, atlascat::airstrikeStrip, StripWrap::pastEnd);
         }
         fadeOut(obj(), 0.03f);
     } else if (name == "exit") {
@@ -192,28 +179,15 @@ void shopEntrance(std::size_t room, std::size_t i) {
 
 // The sword breaks barrels and power-up blocks.
 void attack(std::size_t room, std::size_t i) {
-    xblok& b = level[room].etc[i];
+    const xblok& b = level[room].etc[i];
     if (!pl.atk || !b.onoff || !CheckCollisionRecs(pl.atkrec, b.rec)) return;
-    if (b.name == "oilbarrel") {
-        makeFX(fxKindOilFire, b.cnt);
-        level[room].etc[i].onoff = false;
-        playsfx(sfxBarrelCrack);
-        playsfx(sfxBarrelBlast);
-    } else if (b.name == "powerupBlok") {
-        if (mods.fireworks) {
-            fireworksCnt = b.cnt;
-            makeProjectile("fireworks");
-        }
-        destroyPowerupBlok(static_cast<int>(i));  // the drop joins this list
-        level[room].etc[i].onoff = false;
-        playsfx(sfxBlockBroken);
-    }
+    smashEtc(i, Breaker::sword);
 }
 
 }  // namespace
 
 bool isPickupName(const std::string& name) {
-    return std::find(pickupNames.begin(), pickupNames.end(), name) != pickupNames.end();
+    return itemIndex(name) >= 0;  // every catalogue item can be picked up
 }
 
 void drawBlok(const xblok& blok, bool shadow, bool blur, float blurDist) {
@@ -269,7 +243,7 @@ void poisonPL(bool withSound) {
 }
 
 void drawUpEtc() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    if (currentRoom() == nullptr) return;
     // Objects may append to this list while the pass runs (blood, drops, clouds), so every
     // object is looked up by its index after anything that may have grown the list.
     const std::size_t room = static_cast<std::size_t>(roomNum);

@@ -17,7 +17,6 @@ namespace {
 // The arrow kinds of the enemy projectiles, each flying away from its wall.
 constexpr int arrowDown = 2, arrowRight = 3, arrowUp = 4, arrowLeft = 5;
 
-Rectangle etcImg(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
 bool sameRec(Rectangle a, Rectangle b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
@@ -79,8 +78,9 @@ void makeSwitchArrows() {
 }
 
 void upswitch(int num) {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
-    std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    xroom* room = currentRoom();
+    if (room == nullptr) return;
+    std::vector<xblok>& list = room->etc;
     if (num < 0 || static_cast<std::size_t>(num) >= list.size()) return;
     xblok& s = list[static_cast<std::size_t>(num)];
     playsfx(sfxSwitch);

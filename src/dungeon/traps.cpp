@@ -28,11 +28,6 @@ bool cornersInside(Rectangle rec, Rectangle area) {
 
 }  // namespace
 
-void nextFrame(Rectangle& img, const xanim& anim) {
-    img.x += anim.W;
-    if (img.x > anim.xl + anim.W * anim.frames) img.x = anim.xl;
-}
-
 // ---- Moving blocks ---------------------------------------------------------------------------
 
 void makemovebloks() {
@@ -69,8 +64,9 @@ void makemovebloks() {
 }
 
 void movebloks() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
-    std::vector<xblok>& blocks = level[static_cast<std::size_t>(roomNum)].movBloks;
+    xroom* room = currentRoom();
+    if (room == nullptr) return;
+    std::vector<xblok>& blocks = room->movBloks;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         xblok& b = blocks[i];
         if (checkMoveBlok(static_cast<int>(i))) {
@@ -133,7 +129,7 @@ void maketurrets() {
             } while (!checkInnerBloksExits(static_cast<int>(r), t.rec));
             t.cnt = c;
             t.name = "turret";
-            t.img = etc.size() > 18 ? etc[18] : Rectangle{};
+            t.img = etcImg(18);
             t.solid = true;
             t.fade = 1;
             t.onoff = true;
@@ -210,7 +206,7 @@ void upspear(int num) {
         xblok& sp = level[static_cast<std::size_t>(roomNum)].etc[static_cast<std::size_t>(num)];
         if (thrust) {
             if (img.x == spear.xl) playsfx(sfxSpear);
-            nextFrame(sp.img, spear);
+            stepStrip(sp.img, atlascat::spearStrip, StripWrap::pastEnd);
         }
     } else if (frames % 4 == 0 && s.img.x > spear.xl) {
         s.img.x -= spear.W;
@@ -240,7 +236,7 @@ void makeblades() {
 void upblades(int num) {
     const std::size_t room = static_cast<std::size_t>(roomNum);
     const std::size_t i = static_cast<std::size_t>(num);
-    if (frames % 2 == 0) nextFrame(level[room].etc[i].img, blades);
+    if (frames % 2 == 0) stepStrip(level[room].etc[i].img, atlascat::bladesStrip, StripWrap::pastEnd);
     Rectangle rec = level[room].etc[i].rec;
     float vx = level[room].etc[i].velX, vy = level[room].etc[i].velY;
     // The step test may smash a barrel or a power-up block, whose drops join this list.

@@ -23,6 +23,5 @@ void upspear(int num);      // thrust while the knight stands in front, retract 
 void upblades(int num);     // spin, wander, bounce off what is in the way, cut the knight
 
 // One step along an animation strip: the next frame, back to the first after the last.
-void nextFrame(Rectangle& img, const xanim& anim);
 
 }  // namespace mw

@@ -28,7 +28,6 @@ inline constexpr int fxParticles = 20;      // particles of a burst
 inline constexpr int burstLife = fps * 2;  // frames a burst lives
 inline constexpr int fireLife = fps * 4;   // frames a flame lives
 inline constexpr int flameWalkSteps = 21;  // steps a wood flame may take to get back on the floor
-inline constexpr float burnPitch = 17;     // pixels between frames of the burn strip
 
 // ---- Floating texts -------------------------------------------------------------------------------
 inline constexpr int gameTxtLife = 50;      // frames a text over an object lives, rising a pixel each

@@ -156,10 +156,7 @@ void drawUpFlame(xfx& e) {
     DrawTexturePro(imgs, e.img, e.rec, ori, 0, tint);
     const Rectangle glow = BlurRec(e.rec, 4);
     DrawTexturePro(imgs, e.img, glow, ori, 0, Fade(tint, 0.2f + 0.3f * unit()));
-    if (frames % 3 == 0) {
-        e.img.x += burnPitch;
-        if (e.img.x >= burn.xl + burn.frames * burnPitch) e.img.x = burn.xl;
-    }
+    if (frames % 3 == 0) stepStrip(e.img, atlascat::burnStrip, StripWrap::atEnd);
     if (CheckCollisionRecs(pl.crec, e.rec)) hitPL(0, 2);
 }
 
@@ -232,8 +229,7 @@ void makesnow() {
         const float x = rF32(0, scrWF32);
         const float y = levY - rF32(bsU, scrHF32);
         const float side = rF32(bsU, bsU3);
-        const std::size_t pic = static_cast<std::size_t>(snowFlakeFirst + rInt(0, snowFlakePictures));
-        if (pic < etc.size()) flake.img = etc[pic];
+        flake.img = etcImg(snowFlakeFirst + rInt(0, snowFlakePictures));
         flake.rec = Rectangle{x, y, side, side};
         flake.ro = rF32(0, 360);
         flake.fade = 0.3f + 0.4f * unit();

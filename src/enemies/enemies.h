@@ -1,6 +1,8 @@
 // Enemies: kinds and spawning, movement, drawing, hits and kills, and their projectiles.
 #pragma once
 
+#include <vector>
+
 #include "shell/shell.h"
 
 namespace mw {
@@ -12,6 +14,7 @@ struct xkills {
 inline xkills kills{};
 
 // The kinds copied from a template when placed; makeEnemyTypes fills them.
+inline std::vector<xproj> enProj;  // shots flying at the knight
 inline xenemy enSpikes{};    // "spikehog": runs along one axis
 inline xenemy enGhost{};     // "ghost": flies, chases the knight inside its alert area
 inline xenemy enSlime{};     // "slime": leaves a slime trail
@@ -20,9 +23,6 @@ inline xenemy enMushroom{};  // "mushroom": shoots spores at the knight
 
 inline constexpr int32_t enemyHitPause = fps / 2;  // frames an enemy ignores hits after one
 
-// The room the knight is in, or null while there is none (before the first level).
-xroom* enemyRoom();
-
 // ---- Kinds and spawning (spawning.cpp) ----
 void makeEnemyTypes();
 void makeenemies();
@@ -30,6 +30,11 @@ void makeenemies();
 Rectangle enemyBody(const std::string& name, Rectangle rec);
 // A ghost's alert area around its body: the knight inside it is chased.
 Rectangle ghostAlertArea(Rectangle body);
+
+// A fresh random velocity, each axis anywhere within the enemy's speed either way.
+void randomVelocity(xenemy& e);
+// A spikehog turns to a random axis and sense, always along one axis.
+void turnSpikehog(xenemy& e);
 
 // ---- Movement and behaviour (enemymoves.cpp) ----
 void moveenemy(int num);

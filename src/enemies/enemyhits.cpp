@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t anchorIcon = 39;  // entry of the atlas list etc
 constexpr float shadowOffset = 5;
 
-xenemy& enemyAt(std::size_t i) { return enemyRoom()->enemies[i]; }
+xenemy& enemyAt(std::size_t i) { return currentRoom()->enemies[i]; }
 
 void drawEnemy(const xenemy& e) {
     DrawTexturePro(imgs, e.img, Rectangle{e.rec.x - shadowOffset, e.rec.y + shadowOffset, e.rec.width, e.rec.height},
@@ -26,26 +26,20 @@ void drawEnemy(const xenemy& e) {
     // A fresh colour every frame while the hit pause runs: the hit flash.
     const Color tint = e.hppause > 0 ? ranCol() : e.col;
     DrawTexturePro(imgs, e.img, e.rec, e.ori, e.ro, Fade(tint, e.fade));
-    if (anchorT > 0 && etc.size() > anchorIcon) {
+    if (anchorT > 0) {
         const float x = e.crec.x + e.crec.width / 2 - bsU / 2;
         const float y = e.crec.y + e.crec.height / 2 - bsU / 2 - 2 * bsU;
-        DrawTexturePro(imgs, etc[anchorIcon], Rectangle{x, y, bsU, bsU}, Vector2{}, 0, ranCyan());
+        DrawTexturePro(imgs, etcImg(anchorIcon), Rectangle{x, y, bsU, bsU}, Vector2{}, 0, ranCyan());
     }
-}
-
-// One step along a strip of frameNum + 1 frames starting at x0, back to x0 after the last.
-void stepStrip(Rectangle& frame, float x0, int frameNum, float width) {
-    if (frame.x < x0 + static_cast<float>(frameNum) * width) frame.x += width;
-    else frame.x = x0;
 }
 
 void animateEnemy(xenemy& e) {
     if (e.name == "bat") {
-        if (frames % 8 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width);
+        if (frames % 8 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width, StripWrap::pastEnd);
     } else if (e.name == "spikehog") {
-        if (frames % 4 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width);
+        if (frames % 4 == 0) stepStrip(e.img, e.xImg, e.frameNum, e.img.width, StripWrap::pastEnd);
     } else if (e.name == "rabbit1") {
-        if (frames % 8 == 0) stepStrip(e.img, rabbit1.xl, static_cast<int>(rabbit1.frames), rabbit1.W);
+        if (frames % 8 == 0) stepStrip(e.img, atlascat::rabbitStrip, StripWrap::pastEnd);
         // One row of the strip per heading: down, up, right, left.
         switch (e.direc) {
             case 1: e.img.y = rabbit1.yt + rabbit1.W; break;
@@ -56,8 +50,9 @@ void animateEnemy(xenemy& e) {
     } else if (e.name == "rock" || e.name == "ghost" || e.name == "slime" || e.name == "mushroom") {
         const int every = e.name == "mushroom" ? 3 : 4;
         if (frames % every == 0) {
-            stepStrip(e.imgr, e.xImg2, e.frameNum, e.img.width);
-            stepStrip(e.imgl, e.xImg, e.frameNum, e.img.width);
+            // Each strip shows frameNum + 1 frames.
+            stepStrip(e.imgr, e.xImg2, e.frameNum, e.img.width, StripWrap::pastEnd);
+            stepStrip(e.imgl, e.xImg, e.frameNum, e.img.width, StripWrap::pastEnd);
         }
         e.img = e.velX > 0 ? e.imgr : e.imgl;
     }
@@ -99,28 +94,23 @@ void upEnemy(std::size_t i) {
 
 }  // namespace
 
-xroom* enemyRoom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    return &level[static_cast<std::size_t>(roomNum)];
-}
-
 void drawUpEnemies() {
-    if (enemyRoom() == nullptr) return;
+    if (currentRoom() == nullptr) return;
     bool removalDue = false;
     // Rocks split during the pass; their children join in from the next frame.
-    const std::size_t count = enemyRoom()->enemies.size();
-    for (std::size_t i = 0; i < count && enemyRoom() != nullptr && i < enemyRoom()->enemies.size(); ++i) {
+    const std::size_t count = currentRoom()->enemies.size();
+    for (std::size_t i = 0; i < count && currentRoom() != nullptr && i < currentRoom()->enemies.size(); ++i) {
         if (enemyAt(i).off) {
             removalDue = true;
             continue;
         }
         upEnemy(i);
     }
-    if (removalDue && enemyRoom() != nullptr) sweepOff(enemyRoom()->enemies);
+    if (removalDue && currentRoom() != nullptr) sweepOff(currentRoom()->enemies);
 }
 
 bool hitEnemy(int num, int dmg) {
-    xroom* room = enemyRoom();
+    xroom* room = currentRoom();
     if (room == nullptr || num < 0 || static_cast<std::size_t>(num) >= room->enemies.size()) return false;
     xenemy& e = room->enemies[static_cast<std::size_t>(num)];
     if (e.off) return false;
@@ -138,7 +128,7 @@ bool hitEnemy(int num, int dmg) {
 }
 
 void addkill(int num) {
-    xroom* room = enemyRoom();
+    xroom* room = currentRoom();
     if (room == nullptr || num < 0 || static_cast<std::size_t>(num) >= room->enemies.size()) return;
     const std::string& name = room->enemies[static_cast<std::size_t>(num)].name;
     if (name == "rabbit1") kills.bunnies++;

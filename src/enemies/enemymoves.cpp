@@ -14,7 +14,7 @@ namespace mw {
 
 namespace {
 
-xenemy& enemyAt(int num) { return enemyRoom()->enemies[static_cast<std::size_t>(num)]; }
+xenemy& enemyAt(int num) { return currentRoom()->enemies[static_cast<std::size_t>(num)]; }
 
 bool allCornersOnFloor(Rectangle r) {
     return CheckCollisionPointRec(Vector2{r.x, r.y}, levRecInner) &&
@@ -26,14 +26,9 @@ bool allCornersOnFloor(Rectangle r) {
 // Only the floor's edges and the inner blocks stop an enemy; it walks over everything else.
 bool enemyMayMove(Rectangle next) {
     if (!allCornersOnFloor(next)) return false;
-    for (const xblok& b : enemyRoom()->innerBloks)
+    for (const xblok& b : currentRoom()->innerBloks)
         if (CheckCollisionRecs(next, b.crec)) return false;
     return true;
-}
-
-void randomVelocity(xenemy& e) {
-    e.velX = rF32(-e.vel, e.vel);
-    e.velY = rF32(-e.vel, e.vel);
 }
 
 // Back the other way on each moving axis, at a new random speed; a still axis stays still.
@@ -43,20 +38,8 @@ float bounceAxis(float v, float vel) {
     return 0;
 }
 
-// A spikehog turns to a random axis and sense, always along one axis.
-void turnSpikehog(xenemy& e) {
-    e.velX = 0;
-    e.velY = 0;
-    if (flipcoin()) e.velX = e.vel;
-    else e.velY = e.vel;
-    if (flipcoin()) {
-        e.velX = -e.velX;
-        e.velY = -e.velY;
-    }
-}
-
 bool overlapsObject(Rectangle body, const char* name, bool byCrec) {
-    for (const xblok& obj : enemyRoom()->etc)
+    for (const xblok& obj : currentRoom()->etc)
         if (obj.name == name && CheckCollisionRecs(byCrec ? obj.crec : obj.rec, body)) return true;
     return false;
 }
@@ -75,8 +58,8 @@ void passiveDamage(int num) {
     }
     if (mods.airstrike) {
         // A bomb spares nobody: flying or flashing, the enemy dies.
-        for (std::size_t k = 0; k < enemyRoom()->etc.size(); ++k) {
-            const xblok& bomb = enemyRoom()->etc[k];
+        for (std::size_t k = 0; k < currentRoom()->etc.size(); ++k) {
+            const xblok& bomb = currentRoom()->etc[k];
             if (bomb.name == "airbomb" && CheckCollisionRecs(bomb.crec, body)) hitEnemy(num, enemyAt(num).hp);
         }
     }
@@ -95,7 +78,7 @@ void splitRock(int num) {
     child.cnt = rock.cnt;
     child.T1 = 0;
     randomVelocity(child);
-    enemyRoom()->enemies.push_back(child);  // rock is not used past this point
+    currentRoom()->enemies.push_back(child);  // rock is not used past this point
 }
 
 void dropSlimeTrail(xenemy& e) {
@@ -110,7 +93,7 @@ void dropSlimeTrail(xenemy& e) {
     trail.color = ranGreen();
     trail.fade = 0.7f;
     trail.onoff = true;
-    enemyRoom()->etc.push_back(trail);
+    currentRoom()->etc.push_back(trail);
 }
 
 void kindBehaviour(int num) {
@@ -189,7 +172,7 @@ Vector2 moveFollow(Vector2 start, Vector2 target, float vel) {
 }
 
 void moveenemy(int num) {
-    xroom* room = enemyRoom();
+    xroom* room = currentRoom();
     if (room == nullptr || num < 0 || static_cast<std::size_t>(num) >= room->enemies.size()) return;
     xenemy& e = enemyAt(num);
     const Rectangle next{e.rec.x + e.velX, e.rec.y + e.velY, e.rec.width, e.rec.height};

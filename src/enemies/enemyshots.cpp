@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "atlas/atlas.h"
+#include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
 
@@ -16,7 +17,6 @@ constexpr std::size_t switchArrowImg = 24;
 constexpr std::size_t boss3ShotImg = 57;
 constexpr float shadowOffset = 5;
 
-Rectangle etcImg(std::size_t i) { return i < etc.size() ? etc[i] : Rectangle{}; }
 
 Rectangle squareOn(Vector2 c, float side) { return Rectangle{c.x - side / 2, c.y - side / 2, side, side}; }
 
@@ -69,12 +69,6 @@ void bossVolley(const char* name, Vector2 c, int n, Rectangle img) {
     }
 }
 
-// One step along an animation strip, back to its first frame after the last.
-void stepStrip(Rectangle& img, const xanim& strip) {
-    img.x += img.width;
-    if (img.x > strip.xl + img.width * strip.frames) img.x = strip.xl;
-}
-
 void drawShot(const xproj& p) {
     const Vector2 c{p.rec.x + p.rec.width / 2, p.rec.y + p.rec.height / 2};
     const Rectangle around{c.x, c.y, p.rec.width, p.rec.height};
@@ -110,11 +104,11 @@ void steerShot(xproj& p) {
         p.ro += bsU / 2;
     } else if (p.name == "boss1") {
         if (roll12() == 1) aimAtKnight(p);
-        if (frames % 3 == 0) stepStrip(p.img, boss1anim);
+        if (frames % 3 == 0) stepStrip(p.img, atlascat::boss1ShotStrip, StripWrap::pastEnd);
     } else if (p.name == "boss2") {
-        if (frames % 4 == 0) stepStrip(p.img, boss2anim);
+        if (frames % 4 == 0) stepStrip(p.img, atlascat::boss2ShotStrip, StripWrap::pastEnd);
     } else if (p.name == "mushbull") {
-        if (frames % 2 == 0) stepStrip(p.img, mushBull);
+        if (frames % 2 == 0) stepStrip(p.img, atlascat::mushBullStrip, StripWrap::pastEnd);
         if (roll18() == 1) aimAtKnight(p);
     }
 }

@@ -33,10 +33,6 @@ xenemy templateEnemy(const char* name, const atlascat::StripDef& left, const atl
     return e;
 }
 
-void randomVelocity(xenemy& e) {
-    e.velX = rF32(-e.vel, e.vel);
-    e.velY = rF32(-e.vel, e.vel);
-}
 
 xenemy makeMushroom() {
     xenemy e = enMushroom;
@@ -69,13 +65,7 @@ xenemy makeRock() {
 
 xenemy makeSpikehog() {
     xenemy e = enSpikes;
-    // A spikehog runs along one axis only.
-    if (flipcoin()) e.velX = e.vel;
-    else e.velY = e.vel;
-    if (flipcoin()) {
-        e.velX = -e.velX;
-        e.velY = -e.velY;
-    }
+    turnSpikehog(e);  // it runs along one axis only
     return e;
 }
 
@@ -146,6 +136,22 @@ void placePair(xenemy (*make)(), int i) {
 }
 
 }  // namespace
+
+void randomVelocity(xenemy& e) {
+    e.velX = rF32(-e.vel, e.vel);
+    e.velY = rF32(-e.vel, e.vel);
+}
+
+void turnSpikehog(xenemy& e) {
+    e.velX = 0;
+    e.velY = 0;
+    if (flipcoin()) e.velX = e.vel;
+    else e.velY = e.vel;
+    if (flipcoin()) {
+        e.velX = -e.velX;
+        e.velY = -e.velY;
+    }
+}
 
 Rectangle enemyBody(const std::string& name, Rectangle r) {
     if (name == "spikehog") return Rectangle{r.x, r.y + r.height / 2, r.width, r.height / 2};

@@ -72,16 +72,13 @@ Color tintColour(Tint t) {
 
 Rectangle itemPicture(int etcIndex) {
     if (etcIndex == fireballStrip) return fireballPlayer.recTL;
-    if (etcIndex < 0 || static_cast<std::size_t>(etcIndex) >= etc.size()) return Rectangle{};
-    return etc[static_cast<std::size_t>(etcIndex)];
+    return etcImg(etcIndex);
 }
 
-bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
-
-std::vector<xblok>& roomObjects() { return level[static_cast<std::size_t>(roomNum)].etc; }
+std::vector<xblok>& roomObjects() { return currentRoom()->etc; }
 
 bool validObject(int blokNum) {
-    return haveRoom() && blokNum >= 0 && static_cast<std::size_t>(blokNum) < roomObjects().size();
+    return currentRoom() != nullptr && blokNum >= 0 && static_cast<std::size_t>(blokNum) < roomObjects().size();
 }
 
 }  // namespace

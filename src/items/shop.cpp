@@ -63,7 +63,7 @@ xblok makeShopObject(Rectangle rec) {
     shop.name = "shop";
     shop.solid = true;
     shop.onoff = true;
-    if (static_cast<std::size_t>(shopEtcImg) < etc.size()) shop.img = etc[shopEtcImg];
+    shop.img = etcImg(shopEtcImg);
     shop.rec = rec;
     shop.cnt = makeCnt(rec);
     const float w = rec.width, h = rec.height;
@@ -97,24 +97,25 @@ bool findShopPlace(int& room, Rectangle& rec) {
 // ---- Leaving ----
 
 bool knightFitsAt(Vector2 c) {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return true;
+    const xroom* room = currentRoom();
+    if (room == nullptr) return true;
     const Rectangle body{c.x - pl.crec.width / 2, c.y - pl.crec.height / 2, pl.crec.width, pl.crec.height};
     const Rectangle& in = levRecInner;
     if (body.x < in.x || body.y < in.y || body.x + body.width > in.x + in.width || body.y + body.height > in.y + in.height)
         return false;
-    const xroom& room = level[static_cast<std::size_t>(roomNum)];
-    for (const auto* list : {&room.walls, &room.innerBloks, &room.movBloks}) {
+    for (const auto* list : {&room->walls, &room->innerBloks, &room->movBloks}) {
         for (const xblok& b : *list)
             if (CheckCollisionRecs(body, b.rec)) return false;
     }
-    for (const xblok& b : room.etc)
+    for (const xblok& b : room->etc)
         if (b.solid && b.onoff && CheckCollisionRecs(body, b.rec)) return false;
     return true;
 }
 
 const xblok* shopHere() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    for (const xblok& b : level[static_cast<std::size_t>(roomNum)].etc)
+    const xroom* room = currentRoom();
+    if (room == nullptr) return nullptr;
+    for (const xblok& b : room->etc)
         if (b.name == "shop") return &b;
     return nullptr;
 }
@@ -163,19 +164,16 @@ void drawOffer(int k) {
 
 void drawPurse(float y2) {
     const float rowY = y2 + box + bsU4;
-    if (mods.wallet && static_cast<std::size_t>(walletEtcImg) < etc.size()) {
+    if (mods.wallet) {
         const float side = box - box / 4;
-        DrawTexturePro(imgs, etc[walletEtcImg], Rectangle{cnt.x - 2 * box + box / 8, rowY + box / 8, side, side}, ori, 0,
+        DrawTexturePro(imgs, etcImg(walletEtcImg), Rectangle{cnt.x - 2 * box + box / 8, rowY + box / 8, side, side}, ori, 0,
                        ranBrown());
     }
     DrawTexturePro(imgs, coin, Rectangle{cnt.x - box, rowY, box, box}, ori, 0, WHITE);
     const std::string coins = "x" + std::to_string(pl.coins);
     DrawText(coins.c_str(), static_cast<int>(cnt.x), static_cast<int>(rowY + box / 4), 2 * txtSize, WHITE);
     // The coin turns through its five frames, one every sixth frame.
-    if (frames % 6 == 0) {
-        coin.x += 16;
-        if (coin.x >= 1200) coin.x = 1120;
-    }
+    if (frames % 6 == 0) stepStrip(coin, atlascat::coinStrip, StripWrap::atEnd);
 }
 
 void drawExitEntry(float y2) {

@@ -85,16 +85,10 @@ void drawWithShadow(const xcompanion& c, Rectangle src) {
     DrawTexturePro(imgs, src, c.rec, ori, 0, WHITE);
 }
 
-// One step along a strip that starts at x0: it shows frames + 1 pictures before it wraps.
-void stepStrip(Rectangle& img, float x0, int frames) {
-    img.x += img.width;
-    if (img.x > frames * img.width + x0) img.x = x0;
-}
-
 // Steps the left and the right strip of a companion, as the atlas lays them out.
 void stepStrips(xcompanion& c, const atlascat::StripDef& left, const atlascat::StripDef& right) {
-    stepStrip(c.imgl, left.xl, c.frames);
-    stepStrip(c.imgr, right.xl, c.frames);
+    stepStrip(c.imgl, left, StripWrap::atEnd);
+    stepStrip(c.imgr, right, StripWrap::atEnd);
 }
 
 void fire(const char* shot) {

@@ -14,7 +14,6 @@ namespace {
 // The atlas pictures the knight's drawing uses, by their place in the etc list.
 constexpr std::size_t etcHeart = 2, etcVine = 6, etcNightLight = 25, etcShield = 38, etcPeace = 46;
 
-Rectangle etcImg(std::size_t k) { return k < etc.size() ? etc[k] : Rectangle{}; }
 
 void drawImg(Rectangle img, Rectangle dest, Color tint) { DrawTexturePro(imgs, img, dest, ori, 0, tint); }
 
@@ -89,10 +88,7 @@ void upOrbital(Vector2& orb, Rectangle& orbimg, Rectangle& orbrec, float limit, 
     float side15 = 1.5f * bsU;
     orbrec = Rectangle{orb.x - side15 / 2, orb.y - side15 / 2, side15, side15};
     drawImg(orbimg, orbrec, WHITE);
-    if (frames % 3 == 0) {
-        orbimg.x += orbitalanim.W;
-        if (orbimg.x > orbitalanim.xl + orbitalanim.W * orbitalanim.frames) orbimg.x = orbitalanim.xl;
-    }
+    if (frames % 3 == 0) stepStrip(orbimg, atlascat::orbitalStrip, StripWrap::pastEnd);
 }
 
 // A night room is dark but for a circle of light around the knight.
@@ -171,10 +167,7 @@ void drawPlayerInfo() {
     // The coin turns through its five frames, one step every sixth frame.
     const float coinY = levY + levW - bsU2 - bsU / 2;
     drawImg(coin, Rectangle{x0, coinY, bsU2, bsU2}, WHITE);
-    if (frames % 6 == 0) {
-        coin.x += 16;
-        if (coin.x >= atlascat::coinStart.x + 16 * 5) coin.x = atlascat::coinStart.x;
-    }
+    if (frames % 6 == 0) stepStrip(coin, atlascat::coinStrip, StripWrap::atEnd);
     const int textX = static_cast<int>(x0 + bsU2) + bsUi32 / 2;
     DrawText("x ", textX, static_cast<int>(coinY), txU3, WHITE);
     DrawText(std::to_string(pl.coins).c_str(), textX + MeasureText("x ", txU3), static_cast<int>(coinY) + 2, txU3,

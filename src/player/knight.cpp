@@ -2,8 +2,10 @@
 #include "atlas/atlas.h"
 #include "audio/audio.h"
 #include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "screens/screens.h"
 
 namespace mw {
 
@@ -50,10 +52,9 @@ void centreOn(Rectangle& r, Vector2 c) {
 }
 
 // Walk and attack strips both advance every fourth frame and wrap to their first frame.
-void stepStrip(float firstX, int frameCount) {
+void stepKnight(float firstX, int frameCount) {
     if (frames % 4 != 0) return;
-    pl.img.x += pl.sizImg;
-    if (pl.img.x > firstX + static_cast<float>(frameCount - 1) * pl.sizImg) pl.img.x = firstX;
+    stepStrip(pl.img, firstX, frameCount, pl.sizImg, StripWrap::atEnd);
 }
 
 // Under the flood's surface the knight holds its breath: one heart every three seconds.
@@ -144,9 +145,9 @@ void upplayer() {
     }
 
     if (pl.atk) {
-        stepStrip(pl.imgAtkX, pl.framesAtk);
+        stepKnight(pl.imgAtkX, pl.framesAtk);
     } else if (pl.move) {
-        stepStrip(pl.imgWalkX, pl.framesWalk);
+        stepKnight(pl.imgWalkX, pl.framesWalk);
     } else {
         pl.img.x = pl.imgWalkX;
     }
@@ -184,7 +185,7 @@ void hitPL(int numEnProj, int numType) {
         }
     }
 
-    if (roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size()) {
+    if (xroom* room = currentRoom()) {
         xblok blood;
         blood.name = "playerblood";
         blood.rec = pl.rec;
@@ -193,7 +194,7 @@ void hitPL(int numEnProj, int numType) {
         blood.color = ranRed();
         blood.fade = 0.5f;
         blood.onoff = true;
-        level[static_cast<std::size_t>(roomNum)].etc.push_back(blood);
+        room->etc.push_back(blood);
     }
 
     if (pl.hp <= 0 && !invincible) {

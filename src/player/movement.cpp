@@ -9,9 +9,6 @@
 namespace mw {
 
 namespace {
-xroom& currentRoom() { return level[static_cast<std::size_t>(roomNum)]; }
-bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
-
 Rectangle moved(Rectangle r, float dx, float dy) {
     r.x += dx;
     r.y += dy;
@@ -38,26 +35,32 @@ bool allCornersIn(Rectangle r, Rectangle area) {
 // A projectile or blade that runs into a barrel or a power-up block breaks it. An object that
 // is already broken this frame (switched off, waiting for the sweep) still blocks but cannot
 // be broken a second time, so it never drops two items or explodes twice.
-void smashEtc(std::size_t i) {
-    if (!haveRoom() || i >= currentRoom().etc.size()) return;
-    xblok& obj = currentRoom().etc[i];
+void smashEtc(std::size_t i, Breaker by) {
+    xroom* room = currentRoom();
+    if (room == nullptr || i >= room->etc.size()) return;
+    xblok& obj = room->etc[i];
     if (!obj.onoff) return;
     if (obj.name == "oilbarrel") {
         makeFX(fxKindOilFire, obj.cnt);
-        currentRoom().etc[i].onoff = false;
+        room->etc[i].onoff = false;
         playsfx(sfxBarrelCrack);
         playsfx(sfxBarrelBlast);
     } else if (obj.name == "powerupBlok") {
+        if (by == Breaker::sword && mods.fireworks) {
+            fireworksCnt = obj.cnt;
+            makeProjectile("fireworks");
+        }
         destroyPowerupBlok(static_cast<int>(i));
-        xblok& blok = currentRoom().etc[i];  // the drop may have grown the list
-        makeFX(fxKindWoodFire, blok.cnt);
+        xblok& blok = room->etc[i];  // the drop may have grown the list
+        if (by == Breaker::shot) makeFX(fxKindWoodFire, blok.cnt);
         blok.onoff = false;
         playsfx(sfxBlockBroken);
     }
 }
 
 bool checkplayermove(int direc) {
-    if (!haveRoom()) return true;
+    const xroom* current = currentRoom();
+    if (current == nullptr) return true;
     Rectangle next = pl.crec;
     switch (direc) {
         case 1: next.y -= pl.vel; break;
@@ -66,7 +69,7 @@ bool checkplayermove(int direc) {
         case 4: next.x -= pl.vel; break;
         default: break;
     }
-    const xroom& room = currentRoom();
+    const xroom& room = *current;
     bool allowed = true;
     // The corner test refuses a step that would just touch a wall's left or top edge.
     for (const xblok& wall : room.walls) {
@@ -88,24 +91,25 @@ bool checkplayermove(int direc) {
 }
 
 bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc) {
-    if (!haveRoom()) return false;
+    const xroom* room = currentRoom();
+    if (room == nullptr) return false;
     Rectangle next = moved(rec, velx, vely);
     bool allowed = allCornersIn(next, levRecInner);
     if (allowed) {
-        for (const xblok& b : currentRoom().movBloks)
+        for (const xblok& b : room->movBloks)
             if (CheckCollisionRecs(next, b.rec)) allowed = false;
     }
     if (allowed) {
         // By index: breaking a power-up block may append its drop to the list.
-        for (std::size_t i = 0; i < currentRoom().etc.size(); ++i) {
-            const xblok& e = currentRoom().etc[i];
+        for (std::size_t i = 0; i < room->etc.size(); ++i) {
+            const xblok& e = room->etc[i];
             if (!e.solid || e.name == "turret" || !CheckCollisionRecs(next, e.rec)) continue;
             allowed = false;
             if (destroyEtc) smashEtc(i);
         }
     }
     if (allowed) {
-        for (const xblok& b : currentRoom().innerBloks)
+        for (const xblok& b : room->innerBloks)
             if (b.solid && CheckCollisionRecs(next, b.crec)) allowed = false;
     }
     return allowed;
@@ -116,8 +120,9 @@ bool checknextmoveV2innerRec(Vector2 point, float velx, float vely) {
 }
 
 bool checkMoveBlok(int num) {
-    if (!haveRoom()) return false;
-    const xroom& room = currentRoom();
+    const xroom* current = currentRoom();
+    if (current == nullptr) return false;
+    const xroom& room = *current;
     if (num < 0 || static_cast<std::size_t>(num) >= room.movBloks.size()) return false;
     const xblok& blok = room.movBloks[static_cast<std::size_t>(num)];
     Rectangle next = blok.rec;

@@ -82,8 +82,11 @@ bool checkplayermove(int direc);
 bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc);
 bool checknextmoveV2innerRec(Vector2 point, float velx, float vely);
 bool checkMoveBlok(int num);
+// Who breaks a barrel or a power-up block: a shot or a blade sets the block's splinters alight;
+// the sword's blow sends up the fireworks, when held, instead.
+enum class Breaker { shot, sword };
 // Breaks object i of the room if it is a barrel or a power-up block that is still whole.
-void smashEtc(std::size_t i);
+void smashEtc(std::size_t i, Breaker by = Breaker::shot);
 
 // ---- Drawing and HUD ----
 void drawPlayer();

@@ -15,11 +15,6 @@ constexpr int bomberImage = 48;       // etc entry of the bomber plane
 constexpr float bomberSpeed = 7;      // pixels per frame
 constexpr float floodRise = 4;        // pixels per frame
 
-xroom* currentRoom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    return &level[static_cast<std::size_t>(roomNum)];
-}
-
 // ---- Chain lightning ----
 
 // The bolt passes through every enemy of the room's list, in order, the one the sword has just
@@ -186,7 +181,7 @@ void makeairstrike() {
 }
 
 void drawUpAirStrike() {
-    const Rectangle plane = etc.size() > bomberImage ? etc[bomberImage] : Rectangle{};
+    const Rectangle plane = etcImg(bomberImage);
     const Vector2 step = flightStep();
     for (Vector2& p : airstrikeV2) {
         DrawTexturePro(imgs, plane, Rectangle{p.x, p.y, bsU2, bsU2}, Vector2{bsU, bsU}, bomberRotation(), WHITE);

@@ -1,17 +1,21 @@
 // Chain lightning, the air strike and the flood: power-ups that act on the whole room.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "shell/shell.h"
 
 namespace mw {
 
-// ---- Chain lightning (its bolt points are chainV2 in shell.h) ----
+// ---- Chain lightning ----
+inline std::vector<Vector2> chainV2;  // the bolt's points, one for each enemy it links
 inline bool chainLightOn = false;     // a bolt is linking the room's enemies
 inline int32_t chainLightTimer = 0;   // frames until the bolt strikes
 
-// ---- Air strike (the bombers' centres, lead first, are airstrikeV2 in shell.h) ----
+// ---- Air strike ----
+inline std::vector<Vector2> airstrikeV2;  // the bombers' centres, lead first
 inline int airstrikeDir = 1;          // 1 flies down, 2 left, 3 up, 4 right
 inline bool airstrikeOn = false;      // the formation is in the air
 inline int32_t airstrikebombT = 0;    // frames to the next salvo

@@ -16,10 +16,8 @@ constexpr int footprintEvery = 30;  // frames between two footprints
 constexpr int footprintImg = 52;
 constexpr int finalLevel = 6;
 
-bool haveRoom() { return roomNum >= 0 && static_cast<std::size_t>(roomNum) < level.size(); }
-
 void dropMark(const xblok& mark) {
-    if (haveRoom()) level[static_cast<std::size_t>(roomNum)].etc.push_back(mark);
+    if (xroom* room = currentRoom()) room->etc.push_back(mark);
 }
 
 // A mark left on the floor under the knight's feet, bsU2 square.
@@ -44,7 +42,7 @@ void upAirStrike() {
 
 void upFootprints() {
     if (frames % footprintEvery != 0) return;
-    const Rectangle img = static_cast<std::size_t>(footprintImg) < etc.size() ? etc[footprintImg] : Rectangle{};
+    const Rectangle img = etcImg(footprintImg);
     xblok print = markUnderKnight("footprints", 0.7f, ranGreen(), img);
     print.drec = makeDrec(print.rec);
     switch (pl.direc) {

@@ -21,7 +21,6 @@ namespace {
 constexpr std::size_t axeImg = 3;  // entries of the atlas list etc
 constexpr std::size_t fireworksImg = 49;
 constexpr std::size_t carrotImg = 50;
-constexpr float fireballPitch = 17;  // the fireball strip's frames lie 17 pixels apart
 constexpr float shadowOffset = 5;
 constexpr int maxVolley = 8;
 
@@ -33,7 +32,6 @@ Vector2 headingAt(float degrees) {
     return heading45[step];
 }
 
-Rectangle etcImg(std::size_t i) { return i < etc.size() ? etc[i] : Rectangle{}; }
 Vector2 centreOf(Rectangle r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; }
 
 // The draw square is the hit square placed on its own centre: the sprite turns about its middle.
@@ -139,23 +137,17 @@ void drawShot(const xproj& p) {
 
 void animateShot(xproj& p) {
     if (p.name == "fireball") {
-        if (frames % 3 == 0) {
-            p.img.x += fireballPitch;
-            if (p.img.x >= fireballPlayer.xl + fireballPlayer.frames * fireballPitch) p.img.x = fireballPlayer.xl;
-        }
+        if (frames % 3 == 0) stepStrip(p.img, atlascat::fireballStrip, StripWrap::atEnd);
     } else if (p.name == "mrcarrot") {
         p.ro += 8;
     } else if (p.name == "plantbull") {
-        if (frames % 4 == 0) {
-            p.img.x += plantBull.W;
-            if (p.img.x >= plantBull.xl + plantBull.W * plantBull.frames) p.img.x = plantBull.xl;
-        }
+        if (frames % 4 == 0) stepStrip(p.img, atlascat::plantBullStrip, StripWrap::atEnd);
     }
 }
 
 // Shot i breaks every barrel and power-up block it passes over, and flies on.
 void smashUnder(std::size_t i) {
-    xroom& room = level[static_cast<std::size_t>(roomNum)];
+    xroom& room = *currentRoom();
     // By index: a broken block drops its item into this very list.
     for (std::size_t k = 0; k < room.etc.size(); ++k) {
         const xblok& obj = room.etc[k];
@@ -190,7 +182,7 @@ void flyShot(std::size_t i) {
     bool turned = false;
     if (!CheckCollisionPointRec(p.cnt, levRecInner)) bounceOrDie(p, turned);
     if (p.onoff) {
-        for (const xblok& b : level[static_cast<std::size_t>(roomNum)].innerBloks)
+        for (const xblok& b : currentRoom()->innerBloks)
             if (CheckCollisionRecs(b.rec, p.rec)) bounceOrDie(p, turned);
     }
     if (p.name == "axe") p.ro += 8;
@@ -199,8 +191,8 @@ void flyShot(std::size_t i) {
 // Every shot hurts every enemy it touches, each at most once a hit pause; it is not used up.
 void hitEnemies() {
     for (std::size_t i = 0; i < plProj.size(); ++i) {
-        for (std::size_t j = 0; enemyRoom() != nullptr && j < enemyRoom()->enemies.size(); ++j) {
-            const xenemy& e = enemyRoom()->enemies[j];
+        for (std::size_t j = 0; currentRoom() != nullptr && j < currentRoom()->enemies.size(); ++j) {
+            const xenemy& e = currentRoom()->enemies[j];
             if (plProj[i].onoff && e.hppause == 0 && CheckCollisionRecs(plProj[i].rec, e.rec))
                 hitEnemy(static_cast<int>(j), plProj[i].dmg);
         }
@@ -215,7 +207,7 @@ void hitBoss() {
         if (boss.off || boss.hppause != 0 || !p.onoff || !CheckCollisionRecs(p.rec, boss.crec)) continue;
         boss.hppause = fps;
         boss.hp -= p.dmg;
-        if (boss.hp <= 0) defeatboss(false, fps * 3);  // the sword's win, shown a little shorter
+        if (boss.hp <= 0) defeatboss(false, fps * 3);  // a win by a shot shows a little shorter than the usual one
         playsfx(sfxLightning);
     }
 }
@@ -232,7 +224,7 @@ void makeProjectile(const std::string& name) {
 }
 
 void drawUpPlayerProj() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    if (currentRoom() == nullptr) return;
     for (std::size_t i = 0; i < plProj.size(); ++i) {
         if (plProj[i].onoff) flyShot(i);
     }

@@ -17,11 +17,6 @@ constexpr float splashGrowth = 2;   // pixels the died splash grows on each side
 constexpr float splashJitter = 10;  // how far its glow copy strays
 constexpr float winPictureRise = 2; // pixels per frame
 
-Rectangle etcPicture(int k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= etc.size()) return Rectangle{};
-    return etc[static_cast<std::size_t>(k)];
-}
-
 // "you" above the centre and the verdict below it, as the died and win screens both show.
 void drawVerdict(const char* verdict) {
     drawShadowed("you", static_cast<int>(cnt.y) - txU8, txU8);
@@ -68,7 +63,7 @@ void drawEndGame() {
         --endgameT;
         if (endpicrec.y > levRec.y + levRec.height - endpicrec.height) endpicrec.y -= winPictureRise;
     }
-    DrawTexturePro(imgs, etcPicture(winPicture), endpicrec, ori, 0, WHITE);
+    DrawTexturePro(imgs, etcImg(winPicture), endpicrec, ori, 0, WHITE);
     upendsound();
     drawVerdict("win");
     drawWinningTime();

@@ -1,6 +1,8 @@
 // Pieces every screen shares: the black page, centred and shadowed text, time format, confirm keys.
 #include <cstdio>
 
+#include "bonus/bonus.h"
+#include "items/items.h"
 #include "screens/screens.h"
 #include "shell/input.h"
 
@@ -11,6 +13,17 @@ std::string formatTime(int seconds) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
     return text;
+}
+
+const ScreenPart* coveringScreen() {
+    static const ScreenPart parts[] = {
+        {&timeson, "times", drawTimes},     {&shopon, "shop", drawShop},
+        {&marioon, "bonus", drawUpMario},   {&endgame, "win", drawEndGame},
+        {&nextlevelscreen, "nextlevel", drawnextlevelscreen}, {&died, "died", drawDied},
+    };
+    for (const ScreenPart& part : parts)
+        if (*part.on) return &part;
+    return nullptr;
 }
 
 const char* shownscreen() {
@@ -24,12 +37,7 @@ const char* shownscreen() {
         return "options";
     }
     if (intro) return "intro";
-    if (timeson) return "times";
-    if (shopon) return "shop";
-    if (marioon) return "bonus";
-    if (endgame) return "win";
-    if (nextlevelscreen) return "nextlevel";
-    if (died) return "died";
+    if (const ScreenPart* part = coveringScreen()) return part->name;
     if (levMapOn) return "map";
     if (invenon) return "inventory";
     return "play";

@@ -11,6 +11,10 @@
 namespace mw {
 
 // ---- Screen state ----------------------------------------------------------------------------
+inline Rectangle diedRec{};        // the died screen's splash, growing from the knight
+inline Rectangle diedIMG{};        // the splat it shows, drawn at start
+inline int32_t endgameT = 0;       // frames the win screen still shows
+inline Rectangle endpicrec{};      // the win picture rising into the room
 inline bool exitLR = false;        // a confirmation's selected answer: true is "Y"
 inline int32_t besttimesT = 0;     // the best-times list after a death ignores confirm until 0
 inline int32_t endPauseT = 0;      // frames the win screen ignores keys (after a fire-trail kill)
@@ -21,10 +25,11 @@ inline constexpr float menuStickDeadZone = 0.3f;
 inline constexpr int volumeSteps = 10;  // the volume box counts whole tenths, 0 (silent) to 10
 
 // ---- The win ---------------------------------------------------------------------------------
+inline constexpr int32_t winScreenT = 5 * fps;  // the win screen leaves by itself after this
 // The boss has fallen: freezes the run clock into minsEND:secsEND, records it among the best times
 // (addtime), pauses, and opens the win screen for `showT` frames with its picture back under the
 // room. `lockT` frames must pass before a key can leave it. A run already won is left as it is.
-void openEndGame(int32_t showT = fps * 5, int32_t lockT = 0);
+void openEndGame(int32_t showT = winScreenT, int32_t lockT = 0);
 // Where the win picture starts: a square just under the room, rising into it while the screen runs.
 Rectangle endPictureStart();
 
@@ -55,6 +60,16 @@ void drawExit();
 void drawDied();
 void drawnextlevelscreen();
 void drawEndGame();
+
+// A screen that covers the room while its flag is on.
+struct ScreenPart {
+    const bool* on;
+    const char* name;  // as shownscreen names it
+    void (*draw)();
+};
+// The covering screen that is on, the first of times, shop, bonus, win, next level and died, as
+// the world pass draws it (the options menu goes before all of them); null when none is on.
+const ScreenPart* coveringScreen();
 
 // The screen the player sees, by name: "intro", "options", "help", "credits", "times", "exit",
 // "resettimes", "restart", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".

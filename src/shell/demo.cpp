@@ -130,10 +130,11 @@ std::string roomRect(Rectangle r) {
 int printedRoom = -1, printedLevel = -1;  // the room --print-room listed last
 
 void printroom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return;
+    const xroom* current = currentRoom();
+    if (current == nullptr) return;
     printedRoom = roomNum;
     printedLevel = levelnum;
-    const xroom& room = level[static_cast<std::size_t>(roomNum)];
+    const xroom& room = *current;
     std::printf("room %d of %zu, level %d, frame %d\n", roomNum, level.size(), levelnum, runFrame);
     std::printf("knight %s\n", roomRect(pl.crec).c_str());
     for (int64_t side : room.doorSides) std::printf("door %lld\n", static_cast<long long>(side));
@@ -165,8 +166,8 @@ void printroom() {
 // sliding, not leaving the level.
 bool knightWalledIn() {
     const bool inPlay = !pause && !intro && !introcount && !marioon && !died && !endgame && !nextlevelscreen &&
-                        !teleporton && !pl.escape && !pl.slide && pl.hp > 0 && roomNum >= 0 &&
-                        static_cast<std::size_t>(roomNum) < level.size();
+                        !teleporton && !pl.escape && !pl.slide && pl.hp > 0 &&
+                        currentRoom() != nullptr;
     return inPlay && !checkplayermove(1) && !checkplayermove(2) && !checkplayermove(3) && !checkplayermove(4);
 }
 

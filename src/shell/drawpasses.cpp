@@ -29,46 +29,29 @@ constexpr int introCardLogo1 = 56;
 constexpr int introCardLogo2 = 55;
 constexpr int introCardTitle = 54;
 
-// The room being played, or none while a level is being replaced.
-xroom* currentRoom() {
-    if (roomNum < 0 || static_cast<std::size_t>(roomNum) >= level.size()) return nullptr;
-    return &level[static_cast<std::size_t>(roomNum)];
-}
-
-Rectangle etcRegion(int k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= etc.size()) return Rectangle{};
-    return etc[static_cast<std::size_t>(k)];
-}
-
 // Space or the pad's lower face button (button 7) moves the intro on.
 bool startPressed() { return input.space || input.padA; }
 
-// One strip frame further, back to the first after the last.
-void stepStrip(Rectangle& img, const xanim& strip) {
-    const float end = strip.xl + strip.frames * strip.W;
+// One strip frame further, back to the first after the last. A picture not on the strip (a fish
+// that turned is still showing the other way's strip) starts it from its first frame.
+void stepOnto(Rectangle& img, const atlascat::StripDef& strip) {
+    const float end = strip.xl + strip.pitch * static_cast<float>(strip.frames);
     if (img.x < strip.xl || img.x >= end || img.y != strip.yt) {
-        img.x = strip.xl;  // a fish that turned is still showing the other way's strip
+        img.x = strip.xl;
         img.y = strip.yt;
         return;
     }
-    img.x += strip.W;
-    if (img.x >= end) img.x = strip.xl;
+    stepStrip(img, strip, StripWrap::atEnd);
 }
 
 // ---- World pass pieces ----
 
 void drawScreen() {
     if (optionson) drawOptions();
-    else if (timeson) drawTimes();
-    else if (shopon) drawShop();
-    else if (marioon) drawUpMario();
-    else if (endgame) drawEndGame();
-    else if (nextlevelscreen) drawnextlevelscreen();
-    else if (died) drawDied();
+    else if (const ScreenPart* part = coveringScreen()) part->draw();
 }
 
 void drawUpSpikes() {
-    const float pitch = 32;
     for (std::size_t i = 0;; ++i) {
         xroom* room = currentRoom();
         if (room == nullptr || i >= room->spikes.size()) break;
@@ -76,10 +59,7 @@ void drawUpSpikes() {
         const Rectangle shadow{spike.rec.x - 5, spike.rec.y + 5, spike.rec.width, spike.rec.height};
         DrawTexturePro(imgs, spike.img, shadow, ori, 0, Fade(BLACK, 0.8f));
         DrawTexturePro(imgs, spike.img, spike.rec, ori, 0, ranRed());
-        if (frames % 3 == 0) {
-            spike.img.x += pitch;
-            if (spike.img.x >= spikes.xl + spikes.frames * pitch) spike.img.x = spikes.xl;
-        }
+        if (frames % 3 == 0) stepStrip(spike.img, atlascat::spikesStrip, StripWrap::atEnd);
         if (CheckCollisionRecs(spike.rec, pl.crec)) hitPL(0, 2);
     }
 }
@@ -153,7 +133,7 @@ void drawSpeckles() {
 
 // A card at its own size in the middle of the screen, fading in.
 Rectangle drawCard(int region, float& fade) {
-    const Rectangle img = etcRegion(region);
+    const Rectangle img = etcImg(region);
     const Rectangle dest{cnt.x - img.width / 2, cnt.y - img.height / 2, img.width, img.height};
     DrawTexturePro(imgs, img, dest, ori, 0, Fade(WHITE, fade));
     if (fade < 1) fade += 0.01f;
@@ -227,14 +207,14 @@ void drawFlood() {
     for (float x = floodRec.x; x < scrWF32; x += bsU2) {
         DrawTexturePro(imgs, floodImg, Rectangle{x, waveY, bsU2, bsU2}, ori, 0, SKYBLUE);
     }
-    if (frames % 3 == 0) stepStrip(floodImg, floodanim);
+    if (frames % 3 == 0) stepOnto(floodImg, atlascat::floodStrip);
     DrawTexturePro(imgs, fish1, Rectangle{fishV2.x - fishSiz / 2, fishV2.y - fishSiz / 2, fishSiz, fishSiz}, ori, 0,
                    SKYBLUE);
     DrawTexturePro(imgs, fish2,
                    Rectangle{fish2V2.x - fishSiz2 / 2, fish2V2.y - fishSiz2 / 2, fishSiz2, fishSiz2}, ori, 0, SKYBLUE);
     if (frames % 10 == 0) {
-        stepStrip(fish1, fishLR ? fishL : fishR);
-        stepStrip(fish2, fish2LR ? fishR : fishL);
+        stepOnto(fish1, fishLR ? atlascat::fishLStrip : atlascat::fishRStrip);
+        stepOnto(fish2, fish2LR ? atlascat::fishRStrip : atlascat::fishLStrip);
     }
 }
 

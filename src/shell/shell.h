@@ -101,20 +101,8 @@ inline float fadeblink = 0.5f, fadeblink2 = 0.5f;
 inline bool fadeblinkon = false, fadeblinkon2 = false;
 inline Vector2 mousev2cam{};
 
-// ---- Died and end screens -----------------------------------------------------------------------
-inline Rectangle diedRec{};
-inline Rectangle diedIMG{};
-inline int32_t endgameT = 0;
-inline Rectangle endpicrec{};
-
 // ---- Program-wide lists -----------------------------------------------------------------------
-inline std::vector<xroom> level;
-inline std::vector<Rectangle> levMap;
-inline std::vector<xproj> plProj;
-inline std::vector<xproj> enProj;
-inline std::vector<xboss> bosses;
-inline std::vector<Vector2> chainV2;
-inline std::vector<Vector2> airstrikeV2;
+inline std::vector<xroom> level;  // the rooms of the level being played
 inline std::vector<float> teleportRadius;
 
 // ---- Frame loop and window (window.cpp) ----------------------------------------------------------

@@ -243,7 +243,7 @@ bool initialWindow() {
     upvolume();
     diedRec = Rectangle{cnt.x - bsU, cnt.y - bsU, bsU2, bsU2};
     if (!splats.empty()) diedIMG = splats[static_cast<size_t>(rInt(0, static_cast<int>(splats.size())))];
-    endgameT = fps * 5;
+    endgameT = winScreenT;
     endpicrec = endPictureStart();
     return true;
 }

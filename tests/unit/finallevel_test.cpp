@@ -9,6 +9,7 @@
 
 #include "atlas/atlas.h"
 #include "dungeon/dungeon.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
 #include "player/player.h"

@@ -7,6 +7,7 @@
 #include "atlas/atlas.h"
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
+#include "enemies/enemies.h"
 #include "items/items.h"
 #include "player/player.h"
 #include "shell/input.h"

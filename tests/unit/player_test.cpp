@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "knightroom.h"
+#include "screens/screens.h"
 
 using namespace mw;
 using knighttest::placeKnight;

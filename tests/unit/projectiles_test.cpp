@@ -12,6 +12,7 @@
 #include "persist/persist.h"
 #include "player/player.h"
 #include "fightroom.h"
+#include "screens/screens.h"
 
 using namespace mw;
 
