@@ -317,6 +317,7 @@ int finishrun() {
         if (!writeFileSafely(path.c_str(), demoText(recorded))) status = 1;
     }
     if (playing || runopts.frames > 0 || !runopts.record.empty()) std::printf("%s\n", summaryLine().c_str());
+    if (!runopts.summary.empty() && !writeFileSafely(runopts.summary.c_str(), summaryLine() + "\n")) status = 1;
     if (runopts.timedemo) {
         const double seconds = frameStart - firstFrameStart;
         std::printf("timedemo frames=%d seconds=%.3f fps=%.1f slowest_ms=%.1f\n", runFrame, seconds,
