@@ -95,7 +95,9 @@ void startmusic() {
 }
 
 void playsfx(int index) {
-    if (index >= 0 && index < (int)sfx.size()) PlaySound(sfx[(size_t)index]);
+    if (index < 0 || index >= (int)sfx.size()) return;
+    sfxPlays[(size_t)index] += 1;
+    PlaySound(sfx[(size_t)index]);
 }
 
 void playsfxifidle(int index) {

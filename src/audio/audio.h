@@ -54,6 +54,9 @@ inline constexpr int sfxBlades = 30;      // the blade trap spins
 inline std::vector<Music> backMusic = std::vector<Music>(musicTracks);  // the three looping tracks
 inline std::vector<Sound> sfx = std::vector<Sound>(sfxCount);           // the sound effects, by index
 inline Music music{};                                                   // the current track
+// How many times `playsfx` has played each sound since start, device or none: a silent run (and
+// its tests) can tell which sounds an event played.
+inline std::vector<long> sfxPlays = std::vector<long>(sfxCount);
 
 // File number in "audio/" of music track `track` (1, 2, 16) and of sound `index` (3..15, 17..34).
 int musicFileNumber(int track);

@@ -1,5 +1,4 @@
 // The bonus stage: five seconds of running and jumping over two tiers of platforms for coins.
-#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -109,10 +108,10 @@ void makemario() {
     marioScreenRec = Rectangle{cnt.x - scrWF32 / (2 * zoom), cnt.y - scrHF32 / (2 * zoom), scrWF32 / zoom, scrHF32 / zoom};
     if (!patterns.empty()) patternRec = patterns[static_cast<std::size_t>(rInt(0, static_cast<int>(patterns.size())))];
 
-    // The floor runs one block above the room's bottom edge, across the whole view.
+    // The floor runs one block above the room's bottom edge, from x 0 for a screen's width in
+    // world units: zoomed out, the view shows past both of its ends.
     const float y0 = levRec.width + levRecInner.y - (bsU + h);
-    const float right = marioScreenRec.x + marioScreenRec.width;
-    for (float x = std::floor(marioScreenRec.x / h) * h; x < right; x += h) addBlock(x, y0, ranBrown());
+    for (float x = 0; x < scrWF32; x += h) addBlock(x, y0, ranBrown());
 
     marioPL = Rectangle{scrWF32 / 2, y0 - h, h, h};
     marioV2L = Vector2{scrWF32 / 2, y0 + 2};
@@ -138,12 +137,15 @@ void marioKeys(const xinput& in) {
     }
 }
 
+// The coin strip turns one frame for each coin still there, so the more coins are left, the
+// faster they spin.
 void marioCoins() {
     if (marioT % 6 != 0) return;
-    coin.x += coinStep;
-    if (coin.x >= coinStripEnd) coin.x = coinStripFirst;
     for (std::size_t i = 0; i < mariocoins.size(); ++i) {
-        if (!mariocoinonoff[i] || !CheckCollisionRecs(marioPL, mariocoins[i])) continue;
+        if (!mariocoinonoff[i]) continue;
+        coin.x += coinStep;
+        if (coin.x >= coinStripEnd) coin.x = coinStripFirst;
+        if (!CheckCollisionRecs(marioPL, mariocoins[i])) continue;
         mariocoinonoff[i] = false;
         pl.coins += 1;
         playsfx(sfxCoins);

@@ -142,16 +142,23 @@ void applyEffect(const ItemKind& kind) {
     granted(kind.name);
 }
 
+// The cake's armour piece: one more of each, and the inventory entry keeps count with it. A
+// present, not a pickup, so no stacking rule and no pickup sound.
+void cakeArmour() {
+    mods.armorN += 1;
+    pl.armorMax += 1;
+    pl.armor += 1;
+    const auto entry = std::find_if(inven.begin(), inven.end(), [](const xblok& b) { return b.name == "armor"; });
+    if (entry != inven.end()) entry->numof += 1;
+    else inven.push_back(makeItem(itemIndex("armor"), pl.cnt));
+}
+
 }  // namespace
 
 void grantItem(const xblok& item) {
     const int k = itemIndex(item.name);
     if (k < 0) return;
     const ItemKind& kind = itemKind(k);
-    if (companionRefused(kind)) {
-        txtCompanion();
-        return;
-    }
     bool held = false;
     bool sold = false;
     for (xblok& entry : inven) {
@@ -165,7 +172,10 @@ void grantItem(const xblok& item) {
         inven.push_back(entry);
         playsfx(sfxPickup);
     }
-    if (!sold) applyEffect(kind);
+    if (sold) return;
+    // A refused companion still joins the inventory, so a second copy of it sells for a coin.
+    if (companionRefused(kind)) txtCompanion();
+    else applyEffect(kind);
 }
 
 void birthdaycake() {
@@ -187,7 +197,7 @@ void birthdaycake() {
         case FullHeal: pl.hp = pl.hpmax; break;
         case ExtraHeart: pl.hpmax += 1; break;
         case FirstArmour:
-        case MoreArmour: grantItemNamed("armor"); break;  // the armour piece joins the inventory too
+        case MoreArmour: cakeArmour(); break;
         case ArmourRefill: pl.armor = pl.armorMax; break;
     }
 }

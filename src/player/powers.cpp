@@ -22,20 +22,13 @@ xroom* currentRoom() {
 
 // ---- Chain lightning ----
 
-// Enemies still standing. One killed by the blow that called the lightning waits in the list
-// until the next pass; it takes no part in the bolt and is not struck a second time.
-int livingEnemies(const xroom& room) {
-    int n = 0;
-    for (const xenemy& e : room.enemies) n += e.off ? 0 : 1;
-    return n;
-}
-
-// The bolt passes through every living enemy, in list order. An enemy still at the room's
+// The bolt passes through every enemy of the room's list, in order, the one the sword has just
+// killed included (it waits in the list until the next pass). An enemy still at the room's
 // origin has not been placed yet and is left out.
 void collectChainPoints(const xroom& room) {
     chainV2.clear();
     for (const xenemy& e : room.enemies) {
-        if (!e.off && e.cnt.x > levRecInner.x && e.cnt.y > levRecInner.y) chainV2.push_back(e.cnt);
+        if (e.cnt.x > levRecInner.x && e.cnt.y > levRecInner.y) chainV2.push_back(e.cnt);
     }
 }
 
@@ -143,9 +136,11 @@ void swimFish() {
 }  // namespace
 
 void makeChainLightning() {
+    chainV2.clear();
     const xroom* room = currentRoom();
-    // A bolt needs two ends; a try in a room without them leaves a running bolt as it is.
-    if (room == nullptr || livingEnemies(*room) < 2) return;
+    // A bolt needs two ends; a try in a room without them leaves a running bolt's time as it is
+    // (its points come back on its next frame).
+    if (room == nullptr || room->enemies.size() < 2) return;
     collectChainPoints(*room);
     chainLightTimer = fps / 3;
     chainLightOn = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "knightroom.h"
 #include "ownedstate.h"
@@ -44,24 +46,26 @@ protected:
     }
 };
 
-TEST_F(Bonus, FloorAndPlatformsSpanTheViewAtAnyZoom) {
-    for (float zoom : {1.0f, 0.5f}) {
+TEST_F(Bonus, FloorRunsAScreenWidthFromZeroWhateverTheZoom) {
+    for (float zoom : {1.0f, 0.5f, 2.0f}) {
         cam2.zoom = zoom;
         makemario();
         SCOPED_TRACE(zoom);
         const float y0 = floorY();
-        float left = 1e9f, right = -1e9f;
+        std::vector<float> floorXs;
         int tier1 = 0, tier2 = 0;
         for (const Rectangle& r : mariorecs) {
-            if (r.y == y0) {
-                left = std::min(left, r.x);
-                right = std::max(right, r.x + r.width);
-            }
+            if (r.y == y0) floorXs.push_back(r.x);
             tier1 += r.y == y0 - 3 * marioBlock;
             tier2 += r.y == y0 - 6 * marioBlock;
         }
-        EXPECT_LE(left, marioScreenRec.x);
-        EXPECT_GE(right, marioScreenRec.x + marioScreenRec.width);
+        // Blocks at 0, 64, ... while x is short of the screen's width, whatever the zoom.
+        ASSERT_EQ(floorXs.size(), 30u);  // 1920 / 64
+        for (std::size_t i = 0; i < floorXs.size(); ++i) EXPECT_FLOAT_EQ(floorXs[i], 64.0f * static_cast<float>(i));
+        // Zoomed out, the view is wider than the floor, which leaves an edge bare.
+        if (zoom < 1) {
+            EXPECT_TRUE(marioScreenRec.x < 0 || marioScreenRec.x + marioScreenRec.width > scrWF32);
+        }
         EXPECT_GE(tier1, 10);  // two platforms of 5 to 8 blocks
         EXPECT_LE(tier1, 16);
         EXPECT_GE(tier2, 10);
@@ -134,7 +138,7 @@ TEST_F(Bonus, LandingNeedsAFootProbeOnABlock) {
     }
 }
 
-TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnOncePerFrame) {
+TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnTheStripOncePerCoinLeft) {
     onlyFloor();
     mariocoins = {Rectangle{marioPL.x, marioPL.y, 32, 32}, Rectangle{marioPL.x + 16, marioPL.y + 16, 32, 32},
                   Rectangle{marioPL.x + 400, marioPL.y, 32, 32}};
@@ -146,11 +150,19 @@ TEST_F(Bonus, CoinsAreTakenOnEverySixthFrameAndTurnOncePerFrame) {
     marioT = 294;
     marioCoins();
     EXPECT_EQ(pl.coins, 2);
-    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x + 16);  // one step, however many coins are left
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x + 48);  // three coins were there, the two taken included
     EXPECT_TRUE(mariocoinonoff[2]);
     marioT = 288;
     marioCoins();
     EXPECT_EQ(pl.coins, 2);  // taken coins stay taken
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x + 64);  // one coin left: one step
+    marioT = 282;
+    marioCoins();
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x);  // the fifth frame's end wraps to the first
+    mariocoinonoff[2] = false;
+    marioT = 276;
+    marioCoins();
+    EXPECT_FLOAT_EQ(coin.x, atlascat::coinStart.x);  // no coins left, no turn
 }
 
 TEST_F(Bonus, EndsOnTimeOrOffTheViewKeepingAnotherScreensPause) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "atlas/atlas.h"
+#include "audio/audio.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
@@ -482,6 +483,49 @@ TEST_F(Enemies, ChainLightningIsTriedOncePerSwingAfterAHit) {
     enemies().push_back(enemy("rabbit1", mid().x, mid().y, 0, 0));
     frame();
     EXPECT_TRUE(chainLightingSwingOnOff);
+}
+
+// The swing that kills one of two enemies still calls the lightning: the dead one is in the
+// room's list until the next pass, so it counts and is linked, and the survivor is struck.
+TEST_F(Enemies, ChainLightningFromASwingThatKillsOneOfTwo) {
+    bool called = false;
+    // The first seed whose roll calls the lightning (four in six do).
+    for (uint64_t seed = 1; seed <= 10 && !called; ++seed) {
+        TearDown();
+        SetUp();
+        knightAt(Vector2{mid().x - 40, mid().y + 16});
+        pl.hppause = 1000;  // keep contact out of this test
+        mods.chainlightning = true;
+        chainLightingSwingOnOff = chainLightOn = false;
+        enemies().push_back(enemy("rabbit1", mid().x, mid().y, 0, 0));
+        enemies()[0].hp = 1;
+        enemies().push_back(enemy("rabbit1", mid().x + 300, mid().y + 200, 0, 0));
+        const long sounds = sfxPlays[sfxLightning];
+        seedRandom(seed);
+        pl.atk = true;
+        frame();
+        ASSERT_TRUE(enemies()[0].off) << "the swing kills the first";
+        ASSERT_TRUE(chainLightingSwingOnOff);
+        called = chainLightOn;
+        if (!called) continue;
+        EXPECT_EQ(sfxPlays[sfxLightning] - sounds, 1);
+        ASSERT_EQ(chainV2.size(), 2u);
+        EXPECT_FLOAT_EQ(chainV2[0].x, enemies()[0].cnt.x) << "the dead one is linked";
+    }
+    ASSERT_TRUE(called) << "no seed called the lightning";
+    pl.atk = false;
+    const int hp = enemies()[1].hp;
+    BeginDrawing();
+    for (int f = 0; f < fps / 3; ++f) {
+        EXPECT_TRUE(chainLightOn) << "frame " << f;
+        frame();
+        drawChainLight();
+    }
+    EndDrawing();
+    EXPECT_FALSE(chainLightOn);
+    ASSERT_EQ(enemies().size(), 1u) << "the dead one went on the next pass";
+    EXPECT_EQ(enemies()[0].hp, hp - 1) << "the survivor is struck 20 frames later";
+    EXPECT_EQ(kills.bunnies, 1) << "and the dead one is not counted twice";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio.h"
 #include "effects/effects.h"
 #include "knightroom.h"
 #include "ownedstate.h"
@@ -130,17 +131,29 @@ TEST_F(Items, TeleportIsUsedAtOnceAndNeverHeld) {
     EXPECT_LT(teleportRoomNum, 4);
 }
 
-TEST_F(Items, OnlyOneCompanionAndARefusedOneIsNotKept) {
+TEST_F(Items, OnlyOneCompanionAndARefusedOneIsStillHeld) {
     pickUp("mr alien");
     EXPECT_TRUE(mods.alien);
     EXPECT_FLOAT_EQ(mralien.rec.x, pl.cnt.x - mralien.rec.width / 2);
+    // Refused: the companion stays away, but the item joins the inventory with its sound.
+    const long pickups = sfxPlays[sfxPickup];
     pickUp("mr carrot");
     EXPECT_FALSE(mods.carrot);
-    EXPECT_EQ(entry("mr carrot"), nullptr);
+    EXPECT_TRUE(mods.alien);
+    EXPECT_EQ(entryCount("mr carrot"), 1);
+    EXPECT_EQ(sfxPlays[sfxPickup] - pickups, 1);
     ASSERT_EQ(txtSoldlist.size(), 1u);
     EXPECT_EQ(txtSoldlist[0].txt, "1 companion");
     EXPECT_EQ(txtSoldlist[0].txt2, "allowed");
     EXPECT_EQ(pl.coins, 0);
+    // So a second carrot is a copy held already, and sells.
+    pickUp("mr carrot");
+    EXPECT_FALSE(mods.carrot);
+    EXPECT_EQ(entryCount("mr carrot"), 1);
+    EXPECT_EQ(pl.coins, 1);
+    ASSERT_EQ(txtSoldlist.size(), 2u);
+    EXPECT_EQ(txtSoldlist[1].txt, "mr carrot max");
+    EXPECT_EQ(txtSoldlist[1].txt2, "extra sold");
 }
 
 TEST_F(Items, MarioStartsTheStageEveryTime) {
@@ -219,15 +232,18 @@ TEST_F(Items, CakeAlwaysGivesSomething) {
     EXPECT_EQ(mods.cakeN, 1);
 }
 
-TEST_F(Items, CakeArmourKeepsTheInventoryInStep) {
+TEST_F(Items, CakeArmourGivesOneOfEachQuietlyAndKeepsTheInventoryInStep) {
     // With hearts full and at most, only the armour presents apply.
     for (int i = 0; i < 3; ++i) {
         pl.hpmax = 10;
         pl.hp = 10;
+        const long pickups = sfxPlays[sfxPickup];
         pickUp("birthday cake");
         EXPECT_EQ(mods.armorN, i + 1);
         EXPECT_EQ(entryCount("armor"), mods.armorN);
         EXPECT_EQ(pl.armorMax, i + 1);
+        EXPECT_EQ(pl.armor, i + 1);
+        EXPECT_EQ(sfxPlays[sfxPickup] - pickups, 1) << "the cake's own pickup sound, none for the present";
     }
 }
 
@@ -247,7 +263,12 @@ TEST_F(Items, CakePresentsAreEachGivenInTime) {
         pickUp("birthday cake");
         if (pl.hp == pl.hpmax && before.hp < before.hpmax && pl.hpmax == before.hpmax) given.insert("heal");
         if (pl.hpmax == before.hpmax + 1) given.insert("heart");
-        if (mods.armorN == piecesBefore + 1) given.insert("armour");
+        if (mods.armorN == piecesBefore + 1) {
+            given.insert("armour");
+            // One more piece: one more point of armour, even on damaged armour.
+            EXPECT_EQ(pl.armorMax, before.armorMax + 1) << "seed " << i;
+            EXPECT_EQ(pl.armor, before.armor + 1) << "seed " << i;
+        }
         if (pl.armor == pl.armorMax && mods.armorN == piecesBefore) given.insert("refill");
     }
     EXPECT_EQ(given, (std::set<std::string>{"heal", "heart", "armour", "refill"}));

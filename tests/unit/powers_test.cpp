@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "audio/audio.h"
 #include "enemies/enemies.h"
 #include "knightroom.h"
 
@@ -63,35 +64,40 @@ protected:
 
 // ---- Chain lightning ----
 
-TEST_F(Powers, ChainLightningLinksTheLivingPlacedEnemies) {
+TEST_F(Powers, ChainLightningLinksEveryPlacedEnemyOfTheList) {
     const struct {
         const char* what;
         int placed;       // enemies in the room, inside it
         bool atOrigin;    // one more still at the room's origin
-        bool oneDead;     // one more already killed this frame
+        bool oneDead;     // one more, second in the list, killed this frame
         bool starts;
         size_t points;
     } cases[] = {
         {"no enemies", 0, false, false, false, 0},
         {"a single enemy", 1, false, false, false, 0},
-        {"a single enemy beside one just killed", 1, false, true, false, 0},
+        {"a single enemy beside one just killed", 1, false, true, true, 2},
         {"two enemies", 2, false, false, true, 2},
         {"many enemies", 5, false, false, true, 5},
         {"two placed and one at the origin", 2, true, false, true, 2},
+        {"one placed and one at the origin", 1, true, false, true, 1},
     };
     for (const auto& c : cases) {
         enemies().clear();
         chainLightOn = false;
-        chainV2.clear();
-        for (int i = 0; i < c.placed; ++i) addEnemy(spot(i).x, spot(i).y);
+        chainV2 = {Vector2{1, 1}, Vector2{2, 2}, Vector2{3, 3}};  // an older bolt's points
+        const long sounds = sfxPlays[sfxLightning];
+        for (int i = 0; i < c.placed; ++i) {
+            addEnemy(spot(i).x, spot(i).y);
+            if (i == 0 && c.oneDead) addEnemy(spot(3).x, spot(3).y).off = true;
+        }
         if (c.atOrigin) addEnemy(levRecInner.x, levRecInner.y + 200);
-        if (c.oneDead) addEnemy(spot(3).x, spot(3).y).off = true;
         makeChainLightning();
         EXPECT_EQ(chainLightOn, c.starts) << c.what;
-        EXPECT_EQ(chainV2.size(), c.points) << c.what;
-        if (c.starts) {
+        EXPECT_EQ(chainV2.size(), c.points) << "emptied first, whatever follows: " << c.what;
+        EXPECT_EQ(sfxPlays[sfxLightning] - sounds, c.starts ? 1 : 0) << c.what;
+        if (c.points > 1) {
             EXPECT_EQ(chainLightTimer, fps / 3) << c.what;
-            EXPECT_FLOAT_EQ(chainV2[1].x, spot(1).x) << "the bolt runs in list order: " << c.what;
+            EXPECT_FLOAT_EQ(chainV2[1].x, enemies()[1].cnt.x) << "the bolt runs in list order: " << c.what;
         }
     }
 }
@@ -107,7 +113,9 @@ TEST_F(Powers, AFailedTryLeavesTheRunningBoltAlone) {
     makeChainLightning();
     EXPECT_TRUE(chainLightOn);
     EXPECT_EQ(chainLightTimer, left) << "the running bolt keeps its time";
-    EXPECT_EQ(chainV2.size(), 2u) << "and its points, drawn last frame";
+    EXPECT_TRUE(chainV2.empty()) << "though the try empties its points";
+    frame(drawChainLight);
+    EXPECT_EQ(chainV2.size(), 1u) << "which come back from the room on the next frame";
 }
 
 TEST_F(Powers, TheBoltFollowsItsEnemiesAndStrikesEveryOneOnce) {
