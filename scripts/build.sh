@@ -34,7 +34,7 @@ if [ "$WINDOWS" = 1 ]; then
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
   # The generators that draw the atlas, the sounds and the icon run here, in the native build.
   echo "==> [build] the generated assets, natively in $BUILD"
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
+  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target mw_assets mw_icons
   echo "==> [build] configuring the Windows game in $WIN_BUILD"
   # The toolchain hides CMAKE_PREFIX_PATH from find_package: each package is named by its folder.
