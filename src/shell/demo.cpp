@@ -13,6 +13,7 @@
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
+#include "persist/platform.h"
 #include "rlgl.h"
 #include "player/player.h"
 #include "screens/screens.h"
@@ -24,13 +25,21 @@ namespace mw {
 
 namespace {
 
+// Demos and pictures go through the files' platform layer, so their paths may hold any letters.
 bool readFile(const std::string& path, std::string& text) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream all;
-    all << f.rdbuf();
-    text = all.str();
-    return !f.bad();
+    std::string step, why;
+    return platform::readfile(path, text, step, why) == platform::ReadResult::ok;
+}
+
+bool writePng(const Image& picture, const std::string& path) {
+    int size = 0;
+    unsigned char* png = ExportImageToMemory(picture, ".png", &size);
+    if (png == nullptr) return false;
+    std::FILE* f = platform::openfile(path, "wb");
+    bool ok = f != nullptr && std::fwrite(png, 1, static_cast<std::size_t>(size), f) == static_cast<std::size_t>(size);
+    if (f != nullptr && std::fclose(f) != 0) ok = false;
+    MemFree(png);
+    return ok;
 }
 
 // The knight's death on a chosen frame (--die-at), through the game's own damage: one last hit
@@ -280,7 +289,7 @@ void afterframedrawn() {
         if (shot.frame != runFrame + 1) continue;
         rlDrawRenderBatchActive();  // what is still queued belongs to the picture too
         Image picture = LoadImageFromScreen();
-        if (!ExportImage(picture, shot.path.c_str())) {
+        if (!writePng(picture, shot.path)) {
             std::fprintf(stderr, "mosswick: --shot %d: cannot write %s\n", shot.frame, shot.path.c_str());
             shotFailed = true;
         }
