@@ -2,7 +2,9 @@
 # Configures and builds Mosswick into build/ (the game lands in build/run/).
 #   bash scripts/build.sh                    the game, its tests and benchmarks
 #   bash scripts/build.sh --sanitize         the same with AddressSanitizer, UndefinedBehaviorSanitizer
-#                                            and leak checks, in build-asan/ (its game in build-asan/run/)
+#                                            and leak checks, in build-asan/ (its game in build-asan/run/),
+#                                            compiled by clang where it is installed, so that the
+#                                            two builds are made by two compilers (scripts/crosscheck.sh)
 #   bash scripts/build.sh --windows          the Windows game and its unit tests, cross-built with
 #                                            mingw-w64 into build-win/ (the game in build-win/run/,
 #                                            the zip from `cd build-win && cpack`); it takes the
@@ -47,7 +49,19 @@ if [ "$WINDOWS" = 1 ]; then
   echo "==> [build] compiling the Windows game"
   exec cmake --build "$WIN_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
 fi
+COMPILER=()
+if [ "$SANITIZE" = ON ]; then
+  if command -v clang++ >/dev/null && command -v clang >/dev/null; then
+    COMPILER=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
+    # A folder configured earlier with another compiler is configured afresh.
+    if [ -f "$BUILD/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$BUILD/CMakeCache.txt"; then
+      rm -rf "$BUILD/CMakeCache.txt" "$BUILD/CMakeFiles"
+    fi
+  else
+    echo "note: clang++ is not installed; the sanitizer build uses the default compiler" >&2
+  fi
+fi
 echo "==> [build] configuring in $BUILD"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" -DMW_SANITIZE="$SANITIZE" "${LAUNCHER[@]}" >/dev/null
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" -DMW_SANITIZE="$SANITIZE" "${COMPILER[@]}" "${LAUNCHER[@]}" >/dev/null
 echo "==> [build] compiling"
 cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"

@@ -40,7 +40,10 @@ void thinOutClouds(std::vector<xblok>& list) {
 
 void drawCloud(const xblok& c, Rectangle dest, float minFade, float maxFade) {
     const Rectangle img = etcGasCloud < etc.size() ? etc[etcGasCloud] : c.img;
-    DrawTexturePro(imgs, img, dest, c.ori, c.ro, Fade(ranGreen(), rF32(minFade, maxFade)));
+    // One draw a statement, in the order demos were recorded with: the fade, then the colour.
+    const float fade = rF32(minFade, maxFade);
+    const Color tint = ranGreen();
+    DrawTexturePro(imgs, img, dest, c.ori, c.ro, Fade(tint, fade));
 }
 
 }  // namespace

@@ -221,8 +221,10 @@ void drawBlok(const xblok& blok, bool shadow, bool blur, float blurDist) {
     if (shadow) DrawTexturePro(imgs, blok.img, {r.x - 5, r.y + 5, r.width, r.height}, {0, 0}, blok.ro, Fade(BLACK, 0.8f));
     if (blok.name == "candle") {
         // A new radius and colour every frame make the light flicker.
-        float radius = rF32(bsU3, bsU5);
-        Color inner = Fade(ranYellow(), rF32(0.05f, 0.3f));
+        // One draw a statement, in the order demos were recorded with: radius, fade, colour.
+        const float radius = rF32(bsU3, bsU5);
+        const float fade = rF32(0.05f, 0.3f);
+        const Color inner = Fade(ranYellow(), fade);
         DrawCircleGradient({static_cast<float>(static_cast<int>(blok.cnt.x)), static_cast<float>(static_cast<int>(blok.cnt.y))},
                            radius, inner, BLANK);
     }

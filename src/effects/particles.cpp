@@ -22,7 +22,7 @@ constexpr int snowFlakesAtOnce = snowBatchMost * 3;
 // Effects alive at once in a busy room: the flames of two oil fires and a fight's bursts. The
 // lists get that much room at start, and spare bursts with their particles, so play does not
 // grow them.
-constexpr int effectsAtOnce = 64;
+constexpr std::size_t effectsAtOnce = 64;
 constexpr int sparesAtStart = 16;
 
 // A uniform value in [0, 1).
@@ -191,10 +191,14 @@ void drawupfx() {
             anyOff = true;
         }
     }
+    // Only what the sweep removes becomes a spare; the entry it leaves for the next frame is
+    // still whole then. Past a busy room's worth the storage goes back to the heap.
     if (anyOff) {
-        for (xfx& e : fx)
-            if (!e.onoff) spareFx.push_back(std::move(e));
-        sweepOnoff(fx);
+        sweep(fx, [](xfx& e) {
+            if (e.onoff) return false;
+            if (spareFx.size() < effectsAtOnce) spareFx.push_back(std::move(e));
+            return true;
+        });
     }
 }
 

@@ -54,7 +54,10 @@ void drawInven() {
     for (const xblok& entry : inven) {
         const Rectangle box{x, y, iconSide, iconSide};
         DrawTexturePro(imgs, entry.img, box, ori, 0, entry.color);
-        DrawTexturePro(imgs, entry.img, BlurRec(box, 1), ori, 0, Fade(entry.color, 0.1f + 0.1f * rF32(0, 1)));
+        // One draw a statement, in the order demos were recorded with: the glow's fade, then its jitter.
+        const float glow = 0.1f + 0.1f * rF32(0, 1);
+        const Rectangle jittered = BlurRec(box, 1);
+        DrawTexturePro(imgs, entry.img, jittered, ori, 0, Fade(entry.color, glow));
         if (entry.numof > 1) drawCount(entry.numof, x + iconSide, y + iconSide);
         y += iconSide + iconGap;
     }

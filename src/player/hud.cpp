@@ -21,7 +21,10 @@ void drawImg(Rectangle img, Rectangle dest, Color tint) { DrawTexturePro(imgs, i
 // An icon with a faint, jittering copy of itself for glow.
 void drawGlowing(Rectangle img, Rectangle dest, Color tint) {
     drawImg(img, dest, tint);
-    drawImg(img, BlurRec(dest, 2), Fade(tint, rF32(0.1f, 0.3f)));
+    // One draw a statement, in the order demos were recorded with: the fade, then the jitter.
+    const float fade = rF32(0.1f, 0.3f);
+    const Rectangle jittered = BlurRec(dest, 2);
+    drawImg(img, jittered, Fade(tint, fade));
 }
 
 void drawVine() {

@@ -149,8 +149,10 @@ void makeChainLightning() {
 
 void drawChainLight() {
     for (std::size_t i = 1; i < chainV2.size(); ++i) {
+        // One draw a statement, in the order demos were recorded with: thickness, fade, colour.
         const float thick = 2 + 10 * rF32(0, 1);
-        DrawLineEx(chainV2[i], chainV2[i - 1], thick, Fade(ranCyan(), 0.2f + 0.3f * rF32(0, 1)));
+        const float fade = 0.2f + 0.3f * rF32(0, 1);
+        DrawLineEx(chainV2[i], chainV2[i - 1], thick, Fade(ranCyan(), fade));
     }
     // The bolt belongs to whichever room the knight is in, and follows its enemies.
     const xroom* room = currentRoom();

@@ -81,7 +81,11 @@ void drawDied() {
     blackFill();
     if (diedscrT > 0) --diedscrT;
     DrawTexturePro(imgs, diedIMG, diedRec, ori, 0, ranRed());
-    DrawTexturePro(imgs, diedIMG, BlurRec(diedRec, splashJitter), ori, 0, Fade(ranRed(), rF32(0.1f, 0.4f)));
+    // One draw a statement, in the order demos were recorded with: fade, colour, jitter.
+    const float fade = rF32(0.1f, 0.4f);
+    const Color glow = ranRed();
+    const Rectangle jittered = BlurRec(diedRec, splashJitter);
+    DrawTexturePro(imgs, diedIMG, jittered, ori, 0, Fade(glow, fade));
     diedRec.x -= splashGrowth;
     diedRec.y -= splashGrowth;
     diedRec.width += splashGrowth * 2;

@@ -240,7 +240,8 @@ void drawFlood() {
 
 void drawRain() {
     for (Rectangle& drop : rain) {
-        DrawRectangleRec(drop, Fade(ranCyan(), rF32(0.4f, 0.7f)));
+        const float fade = rF32(0.4f, 0.7f);  // before the colour, the order demos were recorded with
+        DrawRectangleRec(drop, Fade(ranCyan(), fade));
         drop.y += 8;
         if (drop.y > scrHF32) drop.y = rF32(-scrHF32, -bsU);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -224,6 +225,42 @@ TEST_F(Effects, TheFiresStayInTheRoomTheTeleportLeaves) {
     UnloadRenderTexture(target);
     ASSERT_EQ(roomNum, 1);
     EXPECT_TRUE(fx.empty());
+}
+
+// Effects come and go all through a long run: the storage of swept effects is kept for reuse,
+// but never more of it than a busy room needs, so neither the spares nor the heap grow.
+TEST_F(Effects, AHundredThousandFramesOfFiresAndBurstsKeepTheSparesAndTheHeapFlat) {
+    knighttest::placeKnight(levRec.x - 1000, levRec.y - 1000);  // out of the flames' way
+    const Vector2 middle{levRecInner.x + levRecInner.width / 2, levRecInner.y + levRecInner.height / 2};
+    // Drawn into a tiny target, so software GL clips nearly everything and the test stays quick.
+    RenderTexture2D target = LoadRenderTexture(8, 8);
+    constexpr int total = 100000, warm = 5000, drawnFrames = 500;
+    long long heapWarm = 0;
+    std::size_t mostSpares = 0;
+    for (int f = 1; f <= total; ++f) {
+        if (f % 13 == 0) makeFX(fxKindBarrel, middle);
+        if (f % 90 == 0) makeFX(fxKindEnemy, middle);
+        if (f % 70 == 0) makeFX(fxKindWoodFire, middle);
+        if (f % 310 == 0) makeFX(fxKindOilFire, middle);
+        if (f % drawnFrames == 1) {
+            BeginDrawing();
+            BeginTextureMode(target);
+        }
+        drawupfx();
+        ++frames;
+        // The GL driver holds on to the drawing's work until the frame is shown.
+        if (f % drawnFrames == 0) {
+            EndTextureMode();
+            EndDrawing();
+        }
+        mostSpares = std::max(mostSpares, spareFx.size());
+        if (f == warm) heapWarm = mwtest::heapInUse();
+    }
+    UnloadRenderTexture(target);
+    EXPECT_LE(mostSpares, 64u);
+    // A new peak of effects alive at once may still take a little; a pool that grows with every
+    // fire takes hundreds of kilobytes.
+    EXPECT_LE(mwtest::heapInUse(), heapWarm + 32 * 1024) << "bytes held after " << warm << " frames: " << heapWarm;
 }
 
 TEST_F(Effects, RainAndScanLinesFillTheScreen) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,10 @@ std::filesystem::path scratchFolder(const std::string& name) {
     }
 }
 
+std::atomic<long long> newBytes{0};  // held through operator new, as malloc sized each block
+
+long long heapInUse() { return newBytes.load(); }
+
 void openWindow() {
     static bool open = false;
     if (!open) {
@@ -48,6 +54,30 @@ void openWindow() {
 }
 
 }  // namespace mwtest
+
+// The bytes malloc really gave a block.
+static long long blockSize(void* p) {
+#ifdef _WIN32
+    return static_cast<long long>(_msize(p));
+#else
+    return static_cast<long long>(malloc_usable_size(p));
+#endif
+}
+
+// Every operator new and delete of the binary passes here to keep heapInUse; the array and
+// no-throw forms, and the sized deletes, come here by way of these in the standard library.
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n == 0 ? 1 : n);
+    if (p == nullptr) throw std::bad_alloc();
+    mwtest::newBytes += blockSize(p);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (p == nullptr) return;
+    mwtest::newBytes -= blockSize(p);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
