@@ -7,8 +7,8 @@
 
 set(MW_NATIVE_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH "the native build whose generated assets the Windows game takes")
 if(NOT EXISTS ${MW_NATIVE_BUILD}/run/img/imgs.png OR NOT EXISTS ${MW_NATIVE_BUILD}/dist/icon-256.png)
-  message(FATAL_ERROR "The Windows build takes its atlas, sounds and icon from the native build in "
-                      "${MW_NATIVE_BUILD}: build that first (bash scripts/build.sh).")
+  message(WARNING "The Windows build takes its atlas, sounds and icon from the native build in "
+                  "${MW_NATIVE_BUILD}: build that first (bash scripts/build.sh), or the game's files stay missing.")
 endif()
 
 # The generated assets, copied whenever the native build made them again.
@@ -65,8 +65,9 @@ set(CPACK_GENERATOR ZIP)
 # The installer: a Start-menu entry, an uninstaller, and the icon on both.
 find_program(MW_MAKENSIS makensis)
 if(MW_MAKENSIS)
-  list(APPEND CPACK_GENERATOR NSIS)
+  list(APPEND CPACK_GENERATOR NSIS64)  # into "Program Files", not its 32-bit twin
   set(CPACK_PACKAGE_EXECUTABLES mosswick Mosswick)
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   set(CPACK_NSIS_DISPLAY_NAME Mosswick)
   set(CPACK_NSIS_PACKAGE_NAME Mosswick)
   set(CPACK_NSIS_MUI_ICON ${MW_ICO})

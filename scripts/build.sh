@@ -36,11 +36,14 @@ if [ "$WINDOWS" = 1 ]; then
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
   # The generators that draw the atlas, the sounds and the icon run here, in the native build.
   echo "==> [build] the generated assets, natively in $BUILD"
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
+  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target mw_assets mw_icons
   echo "==> [build] configuring the Windows game in $WIN_BUILD"
   # The toolchain hides CMAKE_PREFIX_PATH from find_package: each package is named by its folder.
+  # Optimised as the native build (-O2), but without debug information, which would double the
+  # compile on a busy machine and is stripped from the player's executable anyway.
   cmake -S "$ROOT" -B "$WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -Dglfw3_DIR="$WIN_PREFIX/lib/cmake/glfw3" -Draylib_DIR="$WIN_PREFIX/lib/cmake/raylib" \
     -DGTest_DIR="$WIN_PREFIX/lib/cmake/GTest" -DMW_NATIVE_BUILD="$BUILD" "${LAUNCHER[@]}" >/dev/null
   echo "==> [build] compiling the Windows game"

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "persist/platform.h"
 #include "shell/assets.h"
@@ -10,7 +11,10 @@
 // Start-up, the frame loop and shutdown of Mosswick.
 int main(int argc, char** argv) {
     mw::platform::useparentconsole();
-    const int status = mw::readcommandline(argc, argv);
+    const std::vector<std::string> args = mw::platform::commandline(argc, argv);
+    std::vector<const char*> argp;
+    for (const std::string& a : args) argp.push_back(a.c_str());
+    const int status = mw::readcommandline(argc, argp.data());
     if (status >= 0) return status;  // --help, or a malformed option
     SetTraceLogLevel(LOG_ERROR);
     mw::entergamefolder();            // the game's files lie beside it, wherever it was started from

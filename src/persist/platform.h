@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace mw::platform {
 
@@ -51,6 +52,10 @@ extern const bool stateinplayerfolder;
 std::string executablefolder();
 // Makes `folder` the working folder; false with the reason when it cannot.
 bool enterfolder(const std::string& folder, std::string& why);
+
+// The program's arguments in UTF-8: argv itself on POSIX; on Windows they are read again from
+// the wide-character command line, as argv holds them in the narrow code page.
+std::vector<std::string> commandline(int argc, char** argv);
 
 // Start-up: where the game has no console of its own (a Windows program started from Explorer),
 // its output goes to the console it was started from, if any, unless already sent elsewhere.

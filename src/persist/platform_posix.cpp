@@ -135,6 +135,8 @@ bool enterfolder(const std::string& folder, std::string& why) {
     return failed(why, errno);
 }
 
+std::vector<std::string> commandline(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
+
 void useparentconsole() {}  // standard output is always the terminal's or a redirection
 
 std::FILE* openfile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }

@@ -5,6 +5,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -175,6 +177,19 @@ std::string executablefolder() {
 bool enterfolder(const std::string& folder, std::string& why) {
     if (SetCurrentDirectoryW(wide(folder).c_str())) return true;
     return failed(why, GetLastError());
+}
+
+std::vector<std::string> commandline(int argc, char** argv) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr || count != argc) {  // cannot happen; the narrow ones are better than none
+        if (wide != nullptr) LocalFree(wide);
+        return std::vector<std::string>(argv, argv + argc);
+    }
+    std::vector<std::string> args;
+    for (int k = 0; k < count; ++k) args.push_back(narrow(wide[k]));
+    LocalFree(wide);
+    return args;
 }
 
 void useparentconsole() {

@@ -139,6 +139,7 @@ bool entergamefolder() {
     };
     pin(runopts.play);
     pin(runopts.record);
+    pin(runopts.summary);
     for (xshot& shot : runopts.shots) pin(shot.path);
 
     const std::string exeFolder = platform::executablefolder();

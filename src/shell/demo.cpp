@@ -13,6 +13,7 @@
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "persist/persist.h"
+#include "persist/platform.h"
 #include "rlgl.h"
 #include "player/player.h"
 #include "screens/screens.h"
@@ -24,13 +25,21 @@ namespace mw {
 
 namespace {
 
+// Demos and pictures go through the files' platform layer, so their paths may hold any letters.
 bool readFile(const std::string& path, std::string& text) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream all;
-    all << f.rdbuf();
-    text = all.str();
-    return !f.bad();
+    std::string step, why;
+    return platform::readfile(path, text, step, why) == platform::ReadResult::ok;
+}
+
+bool writePng(const Image& picture, const std::string& path) {
+    int size = 0;
+    unsigned char* png = ExportImageToMemory(picture, ".png", &size);
+    if (png == nullptr) return false;
+    std::FILE* f = platform::openfile(path, "wb");
+    bool ok = f != nullptr && std::fwrite(png, 1, static_cast<std::size_t>(size), f) == static_cast<std::size_t>(size);
+    if (f != nullptr && std::fclose(f) != 0) ok = false;
+    MemFree(png);
+    return ok;
 }
 
 // The knight's death on a chosen frame (--die-at), through the game's own damage: one last hit
@@ -281,7 +290,7 @@ void afterframedrawn() {
         if (shot.frame != runFrame + 1) continue;
         rlDrawRenderBatchActive();  // what is still queued belongs to the picture too
         Image picture = LoadImageFromScreen();
-        if (!ExportImage(picture, shot.path.c_str())) {
+        if (!writePng(picture, shot.path)) {
             std::fprintf(stderr, "mosswick: --shot %d: cannot write %s\n", shot.frame, shot.path.c_str());
             shotFailed = true;
         }
@@ -318,6 +327,7 @@ int finishrun() {
         if (!writeFileSafely(path.c_str(), demoText(recorded))) status = 1;
     }
     if (playing || runopts.frames > 0 || !runopts.record.empty()) std::printf("%s\n", summaryLine().c_str());
+    if (!runopts.summary.empty() && !writeFileSafely(runopts.summary.c_str(), summaryLine() + "\n")) status = 1;
     if (runopts.timedemo) {
         const double seconds = frameStart - firstFrameStart;
         std::printf("timedemo frames=%d seconds=%.3f fps=%.1f slowest_ms=%.1f\n", runFrame, seconds,

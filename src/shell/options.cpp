@@ -64,6 +64,12 @@ bool setRecord(const std::string& v, std::string& problem) {
     return !v.empty();
 }
 
+bool setSummary(const std::string& v, std::string& problem) {
+    runopts.summary = v;
+    problem = "expected a file name";
+    return !v.empty();
+}
+
 bool setPlay(const std::string& v, std::string& problem) {
     runopts.play = v;
     problem = "expected a demo file";
@@ -122,6 +128,8 @@ const xoption options[] = {
     {"--shot", "FRAME:PATH", "save that frame's picture as a PNG file (repeatable)", setShot},
     {"--record", "FILE", "write the run's demo to FILE when the game ends", setRecord},
     {"--play", "FILE", "replay a demo at the normal speed, then print a summary line", setPlay},
+    {"--summary", "FILE", "write the summary line to FILE too (a console can lose a program's last lines)",
+     setSummary},
     {"--timedemo", "FILE", "replay a demo as fast as the machine draws and report the speed", setTimedemo},
     {"--level", "N", "start the run on level N (1 to 6; 6 is the final room)", setLevel},
     {"--skip-intro", nullptr, "start in play, without the intro cards and the countdown",

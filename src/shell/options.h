@@ -23,6 +23,7 @@ struct xrunoptions {
     int width = 0, height = 0;  // window size (--size); 0 opens at the desktop's size
     std::vector<xshot> shots;
     std::string record;         // demo file to write when the game ends
+    std::string summary;        // file to write the summary line to as well (--summary)
     std::string play;           // demo file to replay (also --timedemo)
     bool timedemo = false;      // replay without a frame cap and report the speed
     int startLevel = 1;         // level the run starts on (--level), 6 being the final room

@@ -50,7 +50,8 @@ const std::string demoHead =
 
 TEST_F(CommandLine, OptionsFillTheRunAndGoOn) {
     EXPECT_EQ(parse({"--seed", "18446744073709551615", "--frames", "90", "--size", "1280x720", "--shot",
-                     "10:a.png", "--shot", "90:dir/b.png", "--level", "6", "--skip-intro", "--record", "r.dem"}),
+                     "10:a.png", "--shot", "90:dir/b.png", "--level", "6", "--skip-intro", "--record", "r.dem",
+                     "--summary", "s.txt"}),
               -1);
     EXPECT_TRUE(runopts.seedGiven);
     EXPECT_EQ(runopts.seed, 18446744073709551615ull);
@@ -63,6 +64,7 @@ TEST_F(CommandLine, OptionsFillTheRunAndGoOn) {
     EXPECT_EQ(runopts.startLevel, 6);
     EXPECT_TRUE(runopts.skipIntro);
     EXPECT_EQ(runopts.record, "r.dem");
+    EXPECT_EQ(runopts.summary, "s.txt");
 
     EXPECT_EQ(parse({"--timedemo", "t.dem", "--size", "800x600", "--pipeline", "bloomgray"}), -1);
     EXPECT_TRUE(runopts.timedemo);

@@ -79,7 +79,10 @@ TEST_F(GameFolders, TheGameFolderIsBesideTheExecutableElseTheInstalledShareFolde
         if (c.inShare) writeFile(dir / "share/mosswick" / mw::atlasFile, "png");
         // The executable's folder comes with a trailing slash, as raylib gives it.
         const std::string found = mw::gamefolder((dir / "bin").string() + "/");
-        EXPECT_TRUE(fs::equivalent(found, dir / c.expected)) << c.layout << ": " << found;
+        // Compared without the trailing separator, which Windows' file calls do not take.
+        fs::path got = mw::platform::fspath(found);
+        if (!got.has_filename()) got = got.parent_path();
+        EXPECT_TRUE(fs::equivalent(got, dir / c.expected)) << c.layout << ": " << found;
     }
 }
 
