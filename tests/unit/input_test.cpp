@@ -374,6 +374,7 @@ TEST_F(Input, ASwingThrowsTheOwnedVolleyOnce) {
 // (trying the lightning on a third of the swings failing), the bolt links all three and twenty
 // frames later strikes each for a point, the one the sword hurt too.
 TEST_F(Input, ASwordHitCallsChainLightningDownOnTheRoom) {
+    mwtest::openWindow();  // the enemy pass draws as it hits
     makeEnemyTypes();
     mods.chainlightning = true;
     anchorT = 1000;      // the slimes stand still
