@@ -20,10 +20,10 @@ constexpr int snowBatchFewest = 50, snowBatchMost = 100;  // flakes in one batch
 // that snow never has to grow its list in play.
 constexpr int snowFlakesAtOnce = snowBatchMost * 3;
 // Effects alive at once in a busy room: the flames of two oil fires and a fight's bursts. The
-// lists get that much room at start, and spare bursts with their particles, so play does not
-// grow them.
+// lists get that much room at start, and the spare pool starts full, each spare with a burst's
+// particles: a crowded room's fight can have more than a dozen kills' bursts alive at once, and
+// a pool that started smaller would reach the heap at each new peak of them in play.
 constexpr std::size_t effectsAtOnce = 64;
-constexpr int sparesAtStart = 16;
 
 // A uniform value in [0, 1).
 float unit() { return rF32(0, 1); }
@@ -210,9 +210,10 @@ void makefxinitial() {
     snow.reserve(snowFlakesAtOnce);
     fx.reserve(effectsAtOnce);
     spareFx.reserve(effectsAtOnce);
-    while (spareFx.size() < sparesAtStart) {
+    while (spareFx.size() < effectsAtOnce) {
         spareFx.emplace_back();
         spareFx.back().recs.reserve(fxParticles);
+        spareFx.back().name.reserve(sizeof "fxBurnWoodBarrel");  // the longest name, one past the short-string room
     }
     scanlinev2.clear();
     float y = -2;

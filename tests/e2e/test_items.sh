@@ -149,17 +149,22 @@ at $((opened + 60)) space
 done
 [ -n "$bought" ] || mw_fail "no shop within two straight legs of the start in seeds 1 to 40"
 
-# ---- The bonus stage: run right over the floor's coins, off the view and back -----------------------
-mw_demo "$MW_TMP/stage.dem" --seed 3 --invincible <<'EOF'
+# ---- The bonus stage: run right over the floor's coins, then the stage ends on time -------------
+# The floor runs from x 0 for a screen's width, so its coins depend on the size as well as the
+# seed: at 640x360, seed 4 puts two of them right of the knight's start and none left of it. The
+# view reaches past the floor's ends there, so the knight runs off the floor and falls; the stage
+# lasts 300 frames, and at frame 310 the room is back.
+mw_demo "$MW_TMP/stage.dem" --seed 4 --invincible <<'EOF'
 75 right
-45
+245
 EOF
-mw_play "$MW_TMP/stage.dem" --give mario --shot 10:"$MW_TMP/stage.png" --shot 110:"$MW_TMP/back.png"
+mw_play "$MW_TMP/stage.dem" --give mario --shot 10:"$MW_TMP/stage.png" --shot 310:"$MW_TMP/back.png"
 coins=$(mw_summary coins)
 IFS=, read -r kx ky <<<"$(mw_summary knight)"
 mw_log "after the stage: $coins coins, the knight at $kx,$ky"
 [ "$coins" -ge 1 ] || mw_fail "the bonus stage paid no coins"
 [ "$kx,$ky" = "360,360" ] || mw_fail "the stage moved the knight in the dungeon to $kx,$ky"
+[ "$(mw_summary screen)" = play ] || mw_fail "the bonus stage did not end after its 300 frames"
 # The stage covers the view (no room walls at the room's left edge); afterwards the room is back.
 edge0=$(bright "$MW_TMP/stage.png" 4x300+140+30)
 edge1=$(convert "$MW_TMP/back.png" -crop 6x300+140+30 +repage -format '%[fx:int(255*mean)]' info:)
