@@ -73,19 +73,7 @@ void worldFrame() {
 }
 
 // The overlay pass drawn into a screen-sized picture, read back the right way up.
-Image overlayPicture() {
-    RenderTexture2D target = LoadRenderTexture(scrW, scrH);
-    BeginDrawing();
-    BeginTextureMode(target);
-    ClearBackground(BLACK);
-    drawnocam();
-    EndTextureMode();
-    EndDrawing();
-    Image img = LoadImageFromTexture(target.texture);
-    ImageFlipVertical(&img);
-    UnloadRenderTexture(target);
-    return img;
-}
+Image overlayPicture() { return mwtest::drawnPicture(scrW, scrH, drawnocam); }
 
 // The hue a faint fill shows over black.
 std::string hueOf(Color c) {

@@ -25,18 +25,7 @@ protected:
         mwtest::fightRoom(7);
         knightAt(Vector2{levRecInner.x + 60, levRecInner.y + 60});
     }
-    void TearDown() override {
-        level.clear();
-        enProj.clear();
-        plProj.clear();
-        mods = xmod{};
-        kills = xkills{};
-        anchorT = 0;
-        hardcore = false;
-        levelnum = 1;
-        mw::pause = died = false;
-        pl = xplayer{};
-    }
+    void TearDown() override { mwtest::clearFight(); }
 
     static void knightAt(Vector2 c) {
         pl.cnt = c;

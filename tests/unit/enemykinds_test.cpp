@@ -27,19 +27,7 @@ protected:
         upPlayerRec();
         pl.hppause = 100000;  // contact is not what these tests are about
     }
-    void TearDown() override {
-        level.clear();
-        enProj.clear();
-        plProj.clear();
-        mods = xmod{};
-        kills = xkills{};
-        anchorT = 0;
-        hardcore = false;
-        levelnum = 1;
-        chainLightOn = chainLightingSwingOnOff = false;
-        chainV2.clear();
-        pl = xplayer{};
-    }
+    void TearDown() override { mwtest::clearFight(); }
 
     static std::vector<xenemy>& enemies() { return level[0].enemies; }
     static Vector2 mid() {

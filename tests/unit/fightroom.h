@@ -47,4 +47,22 @@ inline void innerBlock(Rectangle r) {
     mw::level[0].innerBloks.push_back(b);
 }
 
+// Undoes what a fight test may have changed: the room, the shots, what is owned and killed, the
+// timers and flags a fight sets, and the knight.
+inline void clearFight() {
+    using namespace mw;
+    level.clear();
+    enProj.clear();
+    plProj.clear();
+    mods = xmod{};
+    kills = xkills{};
+    anchorT = 0;
+    hardcore = false;
+    levelnum = 1;
+    chainLightOn = chainLightingSwingOnOff = false;
+    chainV2.clear();
+    mw::pause = died = false;
+    pl = xplayer{};
+}
+
 }  // namespace mwtest

@@ -221,18 +221,7 @@ TEST_F(Powers, BombersCrossFromEverySideAndDropTwoSalvosOverTheFloor) {
 // A bomber drawn by the strike, and the same picture drawn turned by `ro`, each alone in a
 // small picture, read back: equal pictures mean the bomber was turned by `ro`.
 bool bomberTurnedBy(int dir, float ro) {
-    const auto picture = [](auto draw) {
-        RenderTexture2D target = LoadRenderTexture(96, 96);
-        BeginDrawing();
-        BeginTextureMode(target);
-        ClearBackground(BLACK);
-        draw();
-        EndTextureMode();
-        EndDrawing();
-        Image img = LoadImageFromTexture(target.texture);
-        UnloadRenderTexture(target);
-        return img;
-    };
+    const auto picture = [](const std::function<void()>& draw) { return mwtest::drawnPicture(96, 96, draw); };
     const Vector2 at{48, 48};
     Image drawn = picture([&] {
         airstrikeDir = dir;

@@ -456,19 +456,7 @@ TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
                                   "music track",    "volume - 0 is off", "restart game", "best times",
                                   "help",           "credits",      "reset times",       "hardcore",
                                   "exit"};
-    const auto picture = [](auto draw) {
-        RenderTexture2D target = LoadRenderTexture(scrW, scrH);
-        BeginDrawing();
-        BeginTextureMode(target);
-        ClearBackground(BLACK);
-        draw();
-        EndTextureMode();
-        EndDrawing();
-        Image img = LoadImageFromTexture(target.texture);
-        ImageFlipVertical(&img);
-        UnloadRenderTexture(target);
-        return img;
-    };
+    const auto picture = [](const std::function<void()>& draw) { return mwtest::drawnPicture(scrW, scrH, draw); };
     openMenu(8);        // the track: the hint line shows
     fadeblink2 = 0;     // and the highlight bar does not
     const int top = static_cast<int>(levY + txU);

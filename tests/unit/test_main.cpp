@@ -53,6 +53,20 @@ void openWindow() {
     screenValues();
 }
 
+Image drawnPicture(int w, int h, const std::function<void()>& draw) {
+    RenderTexture2D target = LoadRenderTexture(w, h);
+    BeginDrawing();
+    BeginTextureMode(target);
+    ClearBackground(BLACK);
+    draw();
+    EndTextureMode();
+    EndDrawing();
+    Image img = LoadImageFromTexture(target.texture);
+    ImageFlipVertical(&img);
+    UnloadRenderTexture(target);
+    return img;
+}
+
 }  // namespace mwtest
 
 // The bytes malloc really gave a block.

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include "raylib.h"
 
 namespace mwtest {
 
@@ -19,5 +22,8 @@ void screenValues();
 // Bytes the test binary holds through operator new right now. The GL driver's own mallocs come
 // and go with the drawing, so a test that watches the game's heap reads this instead.
 long long heapInUse();
+// What `draw` puts on a black picture of w by h pixels, read back the right way up (needs the
+// window). The caller unloads the image.
+Image drawnPicture(int w, int h, const std::function<void()>& draw);
 
 }  // namespace mwtest
