@@ -28,10 +28,12 @@ mkdir -p "$OUT/crashes"
 
 # target: the sources it reads with
 declare -A SOURCES=(
-  [settings]="src/persist/persist.cpp"
-  [times]="src/persist/persist.cpp"
+  [settings]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/statefolder.cpp"
+  [times]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/statefolder.cpp"
   [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
 )
+# The save code's platform layer asks raylib where the game lies, so the readers link raylib too.
+RAYLIB_LIBS=("$PREFIX/lib/libraylib.a" "$PREFIX/lib/libglfw3.a" -lGL -lX11 -lm -lpthread -ldl)
 status=0
 for t in "${TARGETS[@]}"; do
   bin="$OUT/fuzz_$t"
@@ -39,7 +41,8 @@ for t in "${TARGETS[@]}"; do
   for s in ${SOURCES[$t]}; do srcs+=("$ROOT/$s"); done
   echo "==> [fuzz] building $t"
   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$ROOT/src" -I"$PREFIX/include" "$ROOT/tests/fuzz/fuzz_$t.cpp" "${srcs[@]}" -o "$bin"
+    -I"$ROOT/src" -I"$PREFIX/include" "$ROOT/tests/fuzz/fuzz_$t.cpp" "${srcs[@]}" \
+    "${RAYLIB_LIBS[@]}" -o "$bin"
   mkdir -p "$OUT/corpus/$t"
   echo "==> [fuzz] running $t (${LIMIT[*]})"
   if ! nice -n "${MW_NICE:-19}" "$bin" "${LIMIT[@]}" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
