@@ -15,9 +15,6 @@ namespace {
 
 constexpr float coinSide = 32;         // bsU2
 constexpr float patternTile = 160;     // bsU10
-constexpr float coinStripFirst = 1120;
-constexpr float coinStripEnd = 1200;
-constexpr float coinStep = 16;
 
 // A block of the stage, with a coin floating one block above it on a roll of 5 or 6.
 void addBlock(float x, float y, Color tint) {
@@ -143,8 +140,7 @@ void marioCoins() {
     if (marioT % 6 != 0) return;
     for (std::size_t i = 0; i < mariocoins.size(); ++i) {
         if (!mariocoinonoff[i]) continue;
-        coin.x += coinStep;
-        if (coin.x >= coinStripEnd) coin.x = coinStripFirst;
+        stepStrip(coin, atlascat::coinStrip, StripWrap::atEnd);
         if (!CheckCollisionRecs(marioPL, mariocoins[i])) continue;
         mariocoinonoff[i] = false;
         pl.coins += 1;

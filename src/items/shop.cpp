@@ -96,6 +96,7 @@ bool findShopPlace(int& room, Rectangle& rec) {
 
 // ---- Leaving ----
 
+// A spot the knight could stand on: inside the room and clear of everything his steps refuse.
 bool knightFitsAt(Vector2 c) {
     const xroom* room = currentRoom();
     if (room == nullptr) return true;
@@ -103,13 +104,7 @@ bool knightFitsAt(Vector2 c) {
     const Rectangle& in = levRecInner;
     if (body.x < in.x || body.y < in.y || body.x + body.width > in.x + in.width || body.y + body.height > in.y + in.height)
         return false;
-    for (const auto* list : {&room->walls, &room->innerBloks, &room->movBloks}) {
-        for (const xblok& b : *list)
-            if (CheckCollisionRecs(body, b.rec)) return false;
-    }
-    for (const xblok& b : room->etc)
-        if (b.solid && b.onoff && CheckCollisionRecs(body, b.rec)) return false;
-    return true;
+    return !knightBlockedAt(*room, body);
 }
 
 const xblok* shopHere() {

@@ -58,6 +58,19 @@ void smashEtc(std::size_t i, Breaker by) {
     }
 }
 
+bool knightBlockedAt(const xroom& room, Rectangle body) {
+    // The corner test refuses a step that would just touch a wall's left or top edge.
+    for (const xblok& wall : room.walls)
+        if (anyCornerIn(body, wall.rec) || CheckCollisionRecs(body, wall.rec)) return true;
+    for (const xblok& b : room.movBloks)
+        if (CheckCollisionRecs(body, b.rec)) return true;
+    for (const xblok& e : room.etc)
+        if (e.solid && CheckCollisionRecs(body, e.rec)) return true;
+    for (const xblok& b : room.innerBloks)
+        if (b.solid && CheckCollisionRecs(body, b.crec)) return true;
+    return false;
+}
+
 bool checkplayermove(int direc) {
     const xroom* current = currentRoom();
     if (current == nullptr) return true;
@@ -69,25 +82,7 @@ bool checkplayermove(int direc) {
         case 4: next.x -= pl.vel; break;
         default: break;
     }
-    const xroom& room = *current;
-    bool allowed = true;
-    // The corner test refuses a step that would just touch a wall's left or top edge.
-    for (const xblok& wall : room.walls) {
-        if (anyCornerIn(next, wall.rec) || CheckCollisionRecs(next, wall.rec)) allowed = false;
-    }
-    if (allowed) {
-        for (const xblok& b : room.movBloks)
-            if (CheckCollisionRecs(next, b.rec)) allowed = false;
-    }
-    if (allowed) {
-        for (const xblok& e : room.etc)
-            if (e.solid && CheckCollisionRecs(next, e.rec)) allowed = false;
-    }
-    if (allowed) {
-        for (const xblok& b : room.innerBloks)
-            if (b.solid && CheckCollisionRecs(next, b.crec)) allowed = false;
-    }
-    return allowed;
+    return !knightBlockedAt(*current, next);
 }
 
 bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc) {

@@ -79,6 +79,8 @@ void hitPL(int numEnProj, int numType);
 
 // ---- Step tests shared by every mover ----
 bool checkplayermove(int direc);
+// True when the knight's body at `body` would overlap anything he cannot walk through in `room`.
+bool knightBlockedAt(const xroom& room, Rectangle body);
 bool checkNextMove(Rectangle rec, float velx, float vely, bool destroyEtc);
 bool checknextmoveV2innerRec(Vector2 point, float velx, float vely);
 bool checkMoveBlok(int num);
