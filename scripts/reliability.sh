@@ -5,15 +5,16 @@
 # end-to-end tests of the ordinary suite: tests/e2e/test_save_faults.sh).
 #   bash scripts/reliability.sh            the full forms: 1,000,000 soak frames, 1,000,000 runs
 #                                          per fuzz target, 1,000 kill trials (hours on 2 cores)
-#   bash scripts/reliability.sh --short    what CI runs: 100,000 soak frames, 20 s per fuzz target,
-#                                          200 kill trials (minutes)
+#   bash scripts/reliability.sh --short    what CI runs: 50,000 soak frames, 10 s per fuzz target,
+#                                          100 kill trials (minutes; shortened from twice that when
+#                                          the test command took in the Windows and web games)
 # The full forms run at the lowest priority. The short forms run at the caller's, because
 # they have time limits: other work on a busy machine must not starve them past those limits
 # (MW_NICE sets the niceness either way). Ends with the figures, one line per part.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SOAK=1000000 FUZZ=(--runs 1000000) KILLS=1000 NICE=19
-if [ "${1:-}" = "--short" ]; then SOAK=100000 FUZZ=(--seconds 20) KILLS=200 NICE=0; fi
+if [ "${1:-}" = "--short" ]; then SOAK=50000 FUZZ=(--seconds 10) KILLS=100 NICE=0; fi
 export MW_NICE="${MW_NICE:-$NICE}"
 # clang too: the sanitizer build is made with it, so that two compilers play the same demos.
 bash "$ROOT/scripts/bootstrap.sh" --fuzz
