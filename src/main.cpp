@@ -9,6 +9,7 @@
 #include "shell/version.h"
 
 #ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #endif
 
@@ -37,6 +38,13 @@ void browserframe() {
     for (int k = 0; k < due && !mw::quitgame; ++k) {
         mw::frameloop();
         ++shownFrames;
+    }
+    // The browser draws in another process, and a timedemo's frames, called back without
+    // waiting for the display, would only queue their drawing there: reading back one pixel
+    // waits until the frame is drawn, so the timedemo measures the drawing too.
+    if (mw::runopts.timedemo) {
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }
     if (!mw::quitgame) return;
     emscripten_cancel_main_loop();

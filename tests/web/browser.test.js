@@ -89,9 +89,14 @@ class Game {
   // Polls until `done(state)`; fails when the game ran `limit` frames past the start of the wait
   // without it, or when the wall clock passes the safety limit.
   async until(what, limit, done) {
-    let first = null;
+    let first = null, said = 0;
     for (;;) {
       const s = await this.state();
+      // MW_WEB_DEBUG=1: where each wait stands, every few seconds.
+      if (process.env.MW_WEB_DEBUG && Date.now() - said > 5000) {
+        said = Date.now();
+        console.log(`  waiting for ${what}: ${JSON.stringify(s)} ${this.log.slice(-2).join(' | ')}`);
+      }
       if (done(s)) return s;
       if (s.frames >= 0 && first === null) first = s.frames;
       if (first !== null && s.frames - first > limit) fail(`${what}: not within ${limit} frames (at frame ${s.frames})`);
