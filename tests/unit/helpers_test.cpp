@@ -57,6 +57,14 @@ TEST(Random, SeedingRepeatsARun) {
 #if defined(__GLIBCXX__)
 std::mt19937_64 words;
 uint64_t nextTestWord() { return words(); }
+// A generator that gives one word again and again, for the doubles at the ends of the range.
+struct oneword {
+    using result_type = uint64_t;
+    uint64_t w;
+    static constexpr uint64_t min() { return 0; }
+    static constexpr uint64_t max() { return ~uint64_t{0}; }
+    uint64_t operator()() { return w; }
+};
 
 TEST(Random, MappingMatchesTheDesktopLibrary) {
     const struct { int64_t lo, hi; } ranges[] = {
@@ -80,13 +88,7 @@ TEST(Random, MappingMatchesTheDesktopLibrary) {
         ASSERT_EQ(belowBound(words(), big, nextTestWord), std::uniform_int_distribution<uint64_t>(0, big - 1)(library));
     // Doubles in [0, 1), including the words that round up to 1.
     for (uint64_t w : {uint64_t{0}, uint64_t{1}, uint64_t{1} << 63, ~uint64_t{0}, ~uint64_t{0} - 1023, ~uint64_t{0} - 2048}) {
-        struct fixed {
-            using result_type = uint64_t;
-            uint64_t w;
-            static constexpr uint64_t min() { return 0; }
-            static constexpr uint64_t max() { return ~uint64_t{0}; }
-            uint64_t operator()() { return w; }
-        } one{w};
+        oneword one{w};
         EXPECT_EQ(unitFromWord(w), std::uniform_real_distribution<double>(0.0, 1.0)(one)) << w;
         EXPECT_LT(unitFromWord(w), 1.0);
     }

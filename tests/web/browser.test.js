@@ -53,7 +53,7 @@ async function launch() {
     userDataDir: path.join(WORK, 'profile'),
     protocolTimeout: SAFETY_MS,
     args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--autoplay-policy=no-user-gesture-required', '--window-size=1280,720'],
+           '--autoplay-policy=no-user-gesture-required'],
   });
 }
 
@@ -67,7 +67,9 @@ class Game {
   }
   static async open(browser, base, query, before) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 720 });
+    // A small page: the browser composites it in software too, and the game's pictures are read
+    // from its own drawing, whatever size the page shows it at.
+    await page.setViewport({ width: 640, height: 360 });
     const game = new Game(page, base);
     if (before) await before(page);
     await page.goto(`${base}/?${query}`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
