@@ -13,8 +13,8 @@ if(NOT EXISTS ${MW_NATIVE_BUILD}/run/img/imgs.png OR NOT EXISTS ${MW_SOUNDGEN})
   message(WARNING "The browser game takes its atlas and sound generator from the native build in "
                   "${MW_NATIVE_BUILD}: build that first (bash scripts/build.sh --target mw_assets), or its files stay missing.")
 endif()
-# Vorbis quality for the three music tracks in the browser (the desktop's is 0.3): a third of
-# the size, still looping sample for sample, as the loop points are the tracks' own lengths.
+# Vorbis quality for the three music tracks in the browser (the desktop's is 0.3): 1.5 MB in
+# place of 2.6. The tracks keep their length to the sample, so they loop as on the desktop.
 set(MW_WEB_MUSIC_QUALITY 0.0)
 
 set(MW_WEB_AUDIO_STAMP ${CMAKE_BINARY_DIR}/web-audio.stamp)

@@ -251,8 +251,9 @@ async function saves(browser, base) {
   if (!game.log.some(l => l.startsWith('File reading error /saves/st.000'))) {
     fail('no message about the broken settings file:\n' + game.log.join('\n'));
   }
+  // The game's own default volume (2 tenths, as on the desktop), not the shipped file's.
   const fresh = await stepVolume(1);
-  if (fresh !== start + 1) fail(`with a broken file the game started from volume ${fresh - 1}, not the default ${start}`);
+  if (fresh !== 2 + 1) fail(`with a broken file the game started from volume ${fresh - 1}, not the default 2`);
   console.log(`saves: volume ${start} -> ${lowered}, kept over a reload; a broken file gives the defaults`);
 }
 
