@@ -13,7 +13,7 @@ const puppeteer = require('puppeteer-core');
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
-const { execFileSync, spawnSync } = require('child_process');
+const { spawn, spawnSync } = require('child_process');
 
 const [part, SITE, NATIVE_RUN, WORK] = process.argv.slice(2);
 const ROOT = path.resolve(__dirname, '..', '..');
@@ -135,14 +135,26 @@ class Game {
 }
 
 // ---- The desktop game, in a fresh copy of its run folder per run ------------------------------
+// It runs beside the browser: the promise gives its standard output once it ended well.
 let desktopRuns = 0;
+const running = new Set();  // stopped when the test ends, however it ends
+process.on('exit', () => running.forEach(g => g.kill()));
 function desktop(args) {
   const dir = path.join(WORK, `desktop-${++desktopRuns}`);
   fs.rmSync(dir, { recursive: true, force: true });
   fs.cpSync(NATIVE_RUN, dir, { recursive: true });
-  const r = spawnSync('./mosswick', [...args, '--hidden'], { cwd: dir, encoding: 'utf8', timeout: SAFETY_MS });
-  if (r.status !== 0) fail(`the desktop game ${args.join(' ')} ended with ${r.status}:\n${r.stderr}`);
-  return { out: r.stdout, dir };
+  const run = new Promise((resolve, reject) => {
+    const game = spawn('./mosswick', [...args, '--hidden'], { cwd: dir, timeout: SAFETY_MS });
+    running.add(game);
+    let out = '', err = '';
+    game.stdout.on('data', d => (out += d));
+    game.stderr.on('data', d => (err += d));
+    game.on('error', reject);
+    game.on('close', status => running.delete(game) && (status === 0 ? resolve(out)
+      : reject(new Error(`the desktop game ${args.join(' ')} ended with ${status}:\n${err}`))));
+  });
+  run.catch(() => {});  // a failure is reported where the run is awaited, not as a stray error
+  return run;
 }
 const lineOf = (text, word) => (text.split('\n').filter(l => l.startsWith(word + ' ')).pop() || '');
 const field = (summary, name) => (summary.match(new RegExp(`\\b${name}=(\\S+)`)) || [])[1];
@@ -174,7 +186,7 @@ async function keys(browser, base) {
   if (!(x > 360)) fail(`the knight did not walk right (x ${x})`);
   const demo = path.join(WORK, 'keys.dem');
   fs.writeFileSync(demo, await game.readFile('/keys.dem', 'utf8'));
-  const replay = lineOf(desktop(['--timedemo', demo]).out, 'summary');
+  const replay = lineOf(await desktop(['--timedemo', demo]), 'summary');
   console.log('desktop: ' + replay);
   if (replay !== summary) fail(`the browser's demo replays differently on the desktop:\n  ${summary}\n  ${replay}`);
 }
@@ -185,16 +197,16 @@ async function picture(browser, base) {
   const worst = [];
   for (const [name, pipeline] of [['bloom', []], ['bloomedge', ['pipeline', 'bloomedge']], ['gray', ['pipeline', 'gray']]]) {
     const extra = pipeline.length ? `&${pipeline[0]}=${pipeline[1]}` : '';
+    const pipe = pipeline.length ? ['--pipeline', pipeline[1]] : [];
+    const own = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem'), '--frames', '120',
+                         '--shot', `120:${path.join(WORK, `desktop-${name}.png`)}`, ...pipe]);
     const game = await Game.open(browser, base, `timedemo=demos/level1.dem&frames=120&shot=120:/shot.png${extra}`);
     const end = await game.ended(200);
     if (end.exit !== 0) fail(`${name}: the run ended with status ${end.exit}\n${game.log.join('\n')}`);
     const web = path.join(WORK, `web-${name}.png`);
     fs.writeFileSync(web, Buffer.from(await game.readFile('/shot.png')));
     await game.page.close();
-    const pipe = pipeline.length ? ['--pipeline', pipeline[1]] : [];
-    const run = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem'), '--frames', '120',
-                         '--shot', `120:${path.join(WORK, `desktop-${name}.png`)}`, ...pipe]);
-    void run;
+    await own;
     // Root-mean-square difference over the whole picture, 0 (same) to 1; the two renderers
     // (SwiftShader here, Mesa there) round and antialias edges a little differently.
     const r = spawnSync('compare', ['-metric', 'RMSE', web, path.join(WORK, `desktop-${name}.png`),
@@ -266,13 +278,14 @@ async function demos(browser, base) {
   for (const [name, where] of [['level1', 'beside/level1.dem'], ['crowded', 'demos/crowded.dem']]) {
     const items = gives(name);
     const query = `timedemo=${where}` + items.map(i => `&give=${encodeURIComponent(i)}`).join('');
+    const desk = desktop(['--timedemo', path.join(ROOT, 'bench', `${name}.dem`), ...items.flatMap(i => ['--give', i])]);
     const game = await Game.open(browser, base, query);
     const end = await game.ended(2000);
     if (end.exit !== 0) fail(`${name}: the run ended with status ${end.exit}\n${game.log.join('\n')}`);
     const web = game.summary();
     console.log(`browser ${name}: ${web}\nbrowser ${lineOf(game.log.join('\n'), 'timedemo')}`);
     await game.page.close();
-    const out = desktop(['--timedemo', path.join(ROOT, 'bench', `${name}.dem`), ...items.flatMap(i => ['--give', i])]).out;
+    const out = await desk;
     const own = lineOf(out, 'summary');
     console.log(`desktop ${name}: ${own}\ndesktop ${lineOf(out, 'timedemo')}`);
     if (web !== own) {
@@ -311,10 +324,11 @@ async function bench(browser, base) {
     console.log(`webbench first_frame_ms=${Math.round(ms)} load=${k}${k === 1 ? ' (empty cache)' : ''}`);
     await game.page.close();
   }
+  // One after the other, so neither slows the other.
   const game = await Game.open(browser, base, 'timedemo=demos/level1.dem');
   await game.ended(2000);
   console.log(`webbench browser ${lineOf(game.log.join('\n'), 'timedemo')}`);
-  const out = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem')]).out;
+  const out = await desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem')]);
   console.log(`webbench desktop ${lineOf(out, 'timedemo')}`);
 }
 
