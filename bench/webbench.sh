@@ -14,7 +14,7 @@ for f in index.html mosswick.js mosswick.wasm mosswick.data; do
   total=$((total + gz))
   printf 'webbench size %-14s %9d bytes, %9d gzipped\n' "$f" "$raw" "$gz"
 done
-printf 'webbench size before_first_frame=%d bytes gzipped (%.2f MB)\n' "$total" "$(echo "$total / 1048576" | bc -l)"
+awk -v t="$total" 'BEGIN { printf "webbench size before_first_frame=%d bytes gzipped (%.2f MB)\n", t, t / 1048576 }'
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/mosswick-webbench.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 xvfb-run -a -s "-screen 0 1920x1080x24" node "$ROOT/tests/web/browser.test.js" bench "$SITE" "$NATIVE_RUN" "$WORK/run" |
