@@ -9,6 +9,9 @@
 # With --fuzz it also installs clang and libFuzzer for scripts/fuzz.sh.
 # With --windows it also installs the mingw-w64 cross compilers, Wine and NSIS, and builds GLFW,
 # raylib and GoogleTest for 64-bit Windows into a second cache folder (scripts/build.sh --windows).
+# With --web it also installs emscripten, headless Chromium and node, builds raylib for the browser
+# (WebGL 2) into a third cache folder (scripts/build.sh --web), and puppeteer-core, pinned by
+# tests/web/package-lock.json, into tests/web/node_modules for the browser tests.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -35,13 +38,17 @@ TEST_PKGS=(appstream desktop-file-utils)
 # The Windows build: the posix-thread cross compilers (the default ones lack std::thread), Wine to
 # run and test it, NSIS for the installer, zip and unzip for the player's archive.
 WIN_PKGS=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis zip unzip)
-WINDOWS=0
+# The web build: Debian's emscripten and headless Chromium; node comes with emscripten, and npm
+# installs the pinned puppeteer-core (no browser of its own: it drives Debian's).
+WEB_PKGS=(emscripten chromium-headless-shell nodejs)
+WINDOWS=0 WEB=0
 for arg in "$@"; do
   case "$arg" in
     --tests) PKGS+=("${TEST_PKGS[@]}") ;;
     # The fuzzers (scripts/fuzz.sh) need clang and its libFuzzer; only they ask for them.
     --fuzz) PKGS+=(clang libclang-rt-dev) ;;
     --windows) PKGS+=("${WIN_PKGS[@]}"); WINDOWS=1 ;;
+    --web) PKGS+=("${WEB_PKGS[@]}"); WEB=1 ;;
     *) echo "bootstrap.sh: unknown argument '$arg'" >&2; exit 2 ;;
   esac
 done
@@ -71,6 +78,21 @@ if [ ${#missing[@]} -gt 0 ]; then
 else
   echo "    all present"
 fi
+# npm: Debian's, unless the node installed already brings its own (the two packages conflict).
+if [ "$WEB" = 1 ] && ! command -v npm >/dev/null; then
+  step "installing npm"
+  DEBIAN_FRONTEND=noninteractive apt_waiting $SUDO apt-get install -y -q --no-install-recommends npm
+fi
+
+# The browser tests' one npm package, exactly as the lock file pins it. Cheap when already there.
+if [ "$WEB" = 1 ]; then
+  LOCKED=$(awk -F'"' '/"node_modules\/puppeteer-core"/ {f=1} f && /"version"/ {print $4; exit}' "$ROOT/tests/web/package-lock.json")
+  HAVE=$(awk -F'"' '/"version"/ {print $4; exit}' "$ROOT/tests/web/node_modules/puppeteer-core/package.json" 2>/dev/null || true)
+  if [ "$HAVE" != "$LOCKED" ]; then
+    step "installing puppeteer-core $LOCKED for the browser tests (npm ci)"
+    (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+fi
 
 # The mirror comes from this machine's own apt configuration, never from this repo.
 mirror() {
@@ -94,7 +116,12 @@ mirror() {
 KEY="glfw-${GLFW_PIN%%-*}-raylib-${RAYLIB_PIN%%+*}"
 PREFIX="$CACHE_ROOT/deps-$KEY"
 WIN_PREFIX="$CACHE_ROOT/deps-win64-$KEY"
-NEED_NATIVE=1 NEED_WIN=0
+EMSCRIPTEN_VER=""
+if [ "$WEB" = 1 ]; then
+  EMSCRIPTEN_VER=$(dpkg-query -W -f='${Version}' emscripten | sed 's/[~+-].*//')
+fi
+WEB_PREFIX="$CACHE_ROOT/deps-web-raylib-${RAYLIB_PIN%%+*}-emscripten-$EMSCRIPTEN_VER"
+NEED_NATIVE=1 NEED_WIN=0 NEED_WEB=0
 if [ -f "$PREFIX/.done" ]; then
   step "GLFW and raylib already built in $PREFIX"
   echo "$PREFIX" > "$CACHE_ROOT/prefix"
@@ -108,7 +135,15 @@ if [ "$WINDOWS" = 1 ]; then
     NEED_WIN=1
   fi
 fi
-[ "$NEED_NATIVE" = 1 ] || [ "$NEED_WIN" = 1 ] || exit 0
+if [ "$WEB" = 1 ]; then
+  if [ -f "$WEB_PREFIX/.done" ]; then
+    step "raylib for the web already built in $WEB_PREFIX"
+    echo "$WEB_PREFIX" > "$CACHE_ROOT/prefix-web"
+  else
+    NEED_WEB=1
+  fi
+fi
+[ "$NEED_NATIVE" = 1 ] || [ "$NEED_WIN" = 1 ] || [ "$NEED_WEB" = 1 ] || exit 0
 
 step "preparing a private apt configuration for Debian source packages"
 MIRROR=$(mirror)
@@ -199,6 +234,25 @@ if [ "$NEED_WIN" = 1 ]; then
   cmake --build "$WORK/build-gtest-windows" -j "$JOBS" >/dev/null
   cmake --install "$WORK/build-gtest-windows" >/dev/null
   cache_prefix "$STAGE" "$WIN_PREFIX" prefix-win64
+fi
+if [ "$NEED_WEB" = 1 ]; then
+  STAGE="$WEB_PREFIX.partial"
+  rm -rf "$STAGE"; mkdir -p "$STAGE"
+  step "building raylib $RAYLIB_VER for the web (emscripten $EMSCRIPTEN_VER, WebGL 2)"
+  # emscripten's GLFW is older than the one raylib expects: cmake/web/glfw_stubs.h, included into
+  # every raylib file, stands in for the two calls it lacks, so raylib's source stays as it is.
+  # WebGL 2 (OpenGL ES 3), as WebGL 1 cannot mipmap the atlas, whose sides are no powers of two.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S "$RAYLIB_SRC" -B "$WORK/build-raylib-web" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$STAGE" -DPLATFORM=Web -DGRAPHICS=GRAPHICS_API_OPENGL_ES3 \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
+    -DCMAKE_C_FLAGS="-include $ROOT/cmake/web/glfw_stubs.h" >/dev/null
+  cmake --build "$WORK/build-raylib-web" -j "$JOBS" >/dev/null
+  cmake --install "$WORK/build-raylib-web" >/dev/null
+  echo "raylib=$RAYLIB_VER emscripten=$EMSCRIPTEN_VER" > "$STAGE/versions.txt"
+  step "caching the prefix in $WEB_PREFIX"
+  rm -rf "$WEB_PREFIX"; mv "$STAGE" "$WEB_PREFIX"; touch "$WEB_PREFIX/.done"
+  echo "$WEB_PREFIX" > "$CACHE_ROOT/prefix-web"
 fi
 rm -rf "$WORK"
 step "done"

@@ -9,19 +9,24 @@
 #                                            mingw-w64 into build-win/ (the game in build-win/run/,
 #                                            the zip from `cd build-win && cpack`); it takes the
 #                                            generated assets from build/, built first
-#   bash scripts/build.sh [--sanitize|--windows] --target T ...   only the named targets
+#   bash scripts/build.sh --web              the browser game, built with emscripten into build-web/
+#                                            (the site to host in build-web/site/); it takes the
+#                                            atlas and the sound generator from build/, built first
+#   bash scripts/build.sh [--sanitize|--windows|--web] --target T ...   only the named targets
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CACHE_ROOT="${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}"
 PREFIX=$(cat "$CACHE_ROOT/prefix")
 SANITIZE=OFF
 WINDOWS=0
+WEB=0
 BUILD="${MOSSWICK_BUILD:-$ROOT/build}"
 TARGETS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) SANITIZE=ON; BUILD="${MOSSWICK_BUILD:-$ROOT/build-asan}" ;;
     --windows) WINDOWS=1 ;;
+    --web) WEB=1 ;;
     --target) TARGETS+=(--target "$2"); shift ;;
     *) echo "build.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
@@ -48,6 +53,24 @@ if [ "$WINDOWS" = 1 ]; then
     -DGTest_DIR="$WIN_PREFIX/lib/cmake/GTest" -DMW_NATIVE_BUILD="$BUILD" "${LAUNCHER[@]}" >/dev/null
   echo "==> [build] compiling the Windows game"
   exec cmake --build "$WIN_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
+fi
+if [ "$WEB" = 1 ]; then
+  [ -f "$CACHE_ROOT/prefix-web" ] || { echo "!!! [build] run: bash scripts/bootstrap.sh --web" >&2; exit 1; }
+  WEB_PREFIX=$(cat "$CACHE_ROOT/prefix-web")
+  WEB_BUILD="${MOSSWICK_WEB_BUILD:-$ROOT/build-web}"
+  echo "==> [build] the atlas and the sound generator, natively in $BUILD"
+  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
+  cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target mw_assets
+  echo "==> [build] configuring the browser game in $WEB_BUILD"
+  # emcc's optimiser needs Debian's acorn, which node finds only through NODE_PATH. Optimised,
+  # without debug information: a player downloads every byte of it.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -Draylib_DIR="$WEB_PREFIX/lib/cmake/raylib" \
+    -DMW_NATIVE_BUILD="$BUILD" >/dev/null
+  echo "==> [build] compiling the browser game"
+  exec cmake --build "$WEB_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
 fi
 COMPILER=()
 if [ "$SANITIZE" = ON ]; then

@@ -100,6 +100,8 @@ public:
     }
     void add(const Rectangle& r) { add(r.x), add(r.y), add(r.width), add(r.height); }
     void add(const Vector2& v) { add(v.x), add(v.y); }
+    // A list's length as 64 bits on every system: size_t is half that wide in the browser.
+    void count(std::size_t n) { add(static_cast<uint64_t>(n)); }
     uint64_t value() const { return h_; }
 private:
     uint64_t h_ = 14695981039346656037ull;
@@ -108,13 +110,13 @@ private:
 void hashRoom(xhash& h, const xroom& room) {
     h.add(room.visited);
     for (const auto* list : {&room.movBloks, &room.etc, &room.innerBloks, &room.spikes}) {
-        h.add(list->size());
+        h.count(list->size());
         for (const xblok& b : *list) {
             h.add(b.rec);
             h.add(b.onoff);
         }
     }
-    h.add(room.enemies.size());
+    h.count(room.enemies.size());
     for (const xenemy& e : room.enemies) {
         h.add(e.rec);
         h.add(e.hp);
@@ -195,12 +197,12 @@ uint64_t statechecksum() {
     h.add(runT);
     h.add(pause);
     h.add(intro);
-    h.add(level.size());
+    h.count(level.size());
     for (const xroom& room : level) hashRoom(h, room);
-    h.add(plProj.size());
-    h.add(enProj.size());
-    h.add(fx.size());
-    h.add(inven.size());
+    h.count(plProj.size());
+    h.count(enProj.size());
+    h.count(fx.size());
+    h.count(inven.size());
     h.add(randomFingerprint());  // every draw from the generator shows here
     return h.value();
 }
@@ -275,7 +277,9 @@ void startrun() {
     if (!intro) skipintro();
     for (const std::string& item : runopts.gives) grantItemNamed(item);
     if (runopts.printRoom) printroom();
+#ifndef __EMSCRIPTEN__
     SetTargetFPS(runopts.timedemo ? 0 : fps);  // a timedemo draws as fast as it can
+#endif  // the browser paces the frames itself (main.cpp): raylib's wait would block the page
     firstFrameStart = frameStart = GetTime();
 }
 

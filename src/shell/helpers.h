@@ -16,6 +16,11 @@ void seedRandomFromSystem();
 uint64_t systemSeed();         // a fresh seed from the system, for a run started without one
 uint64_t randomFingerprint();  // where the generator stands, without drawing from it
 
+// How a random 64-bit word becomes a number, the same with every standard library: a number
+// below `bound` (drawing more words from `next` in rare cases), and a double in [0, 1).
+uint64_t belowBound(uint64_t word, uint64_t bound, uint64_t (*next)());
+double unitFromWord(uint64_t word);
+
 int rInt(int min, int max);        // uniform in [min, max)
 int32_t rI32(int min, int max);    // the same as int32
 float rF32(float min, float max);  // uniform in [min, max)

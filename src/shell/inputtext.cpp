@@ -1,6 +1,8 @@
 // One frame of input as demo text, through the one list of the record's fields by name.
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -74,10 +76,17 @@ std::string floatText(float v) {
     return buf;
 }
 
+// The C library's reader (the game never changes its locale), as the browser's standard library
+// has no from_chars for floats; held to the same rules: the whole text, no leading space or plus
+// sign, no hexadecimal, nothing out of range.
 bool parseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc{} && p == end && std::isfinite(out);
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("xX") != std::string::npos)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
 }
 }  // namespace
 

@@ -121,6 +121,11 @@ void makeshaders();
 void loadshaders();    // the shaders alone
 void unloadshaders();  // the shaders that loaded, and every pass marked off
 void frameloop();   // one frame: draw passes, shader pipeline, overlays, update
+// In the browser, which calls back at the display's rate: the frames to run after `elapsed` more
+// seconds, at 60 a second whatever the rate, with the part of a frame not yet due kept in `owed`.
+// After a long stall (a hidden tab) only a few frames are caught up; the rest is let go.
+int framesdue(double& owed, double elapsed);
+inline constexpr int catchUpFrames = 4;
 void renderScene(); // the frame's drawing: both passes through the chosen shaders, then the overlays
 void drawnoRender();
 void unload();

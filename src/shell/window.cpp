@@ -260,6 +260,20 @@ void frameloop() {
     afterframe();
 }
 
+int framesdue(double& owed, double elapsed) {
+    // A display at 60 Hz calls back every 1/60 s give or take a millisecond: the slack keeps a
+    // callback that comes a little early from showing the same frame twice and the next two.
+    constexpr double slack = 0.002;
+    owed += elapsed;
+    const int due = static_cast<int>((owed + slack) * fps);
+    if (due > catchUpFrames) {
+        owed = 0;
+        return catchUpFrames;
+    }
+    owed -= static_cast<double>(due) / fps;
+    return due;
+}
+
 void renderScene() {
     // A benchmark may force one pipeline; the game's own switches stay as they are. A pass whose
     // shader failed to load is left out of the game's choice.

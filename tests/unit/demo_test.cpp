@@ -160,6 +160,24 @@ TEST(DemoFile, EveryInputNameSetsItsOwnFieldAndComesBack) {
     EXPECT_GE(seen.size(), 22u);
 }
 
+// Axis values are read by the C library's reader on every build, held to one strict form: a
+// number and nothing else, in range.
+TEST(DemoFile, AxisNumbersAreReadStrictly) {
+    const struct { const char* text; float value; } good[] = {
+        {"0.25", 0.25f}, {"-1", -1.0f}, {"1e-3", 1e-3f}, {"2.5e+1", 25.0f}, {"-0.123456789", -0.123456789f}};
+    for (const auto& g : good) {
+        xinput in;
+        std::string error;
+        ASSERT_TRUE(inputFromText(std::string("stickX=") + g.text, in, error)) << g.text << ": " << error;
+        EXPECT_EQ(in.stickX, g.value) << g.text;
+    }
+    for (const char* bad : {"", " 0.5", "+0.5", "0x1p-2", "inf", "nan", "1e99", "0.5x"}) {
+        xinput in;
+        std::string error;
+        EXPECT_FALSE(inputFromText(std::string("stickX=") + bad, in, error)) << "'" << bad << "'";
+    }
+}
+
 TEST(DemoFile, FaultsNameWhatIsWrong) {
     const struct {
         const char* name;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "shell/shell.h"
@@ -48,6 +49,59 @@ TEST(Random, SeedingRepeatsARun) {
     seedRandom(99);
     EXPECT_EQ(rInt(0, 1000000), a);
     EXPECT_EQ(rF32(0, 1), b);
+}
+
+// The game maps random words onto ranges itself, so that every build (the browser's uses another
+// standard library) draws the same numbers: here against the desktop library's own mappings,
+// over ranges where redrawing never happens and where it happens for almost half the words.
+#if defined(__GLIBCXX__)
+std::mt19937_64 words;
+uint64_t nextTestWord() { return words(); }
+// A generator that gives one word again and again, for the doubles at the ends of the range.
+struct oneword {
+    using result_type = uint64_t;
+    uint64_t w;
+    static constexpr uint64_t min() { return 0; }
+    static constexpr uint64_t max() { return ~uint64_t{0}; }
+    uint64_t operator()() { return w; }
+};
+
+TEST(Random, MappingMatchesTheDesktopLibrary) {
+    const struct { int64_t lo, hi; } ranges[] = {
+        {0, 0}, {1, 6}, {-2, 2}, {0, 100000}, {0, 255}, {-2147483647 - 1, 2147483647}, {0, 1}};
+    for (const auto& r : ranges) {
+        std::mt19937_64 library(7), ours(7);
+        words = ours;
+        for (int i = 0; i < 3000; ++i) {
+            const int64_t want = std::uniform_int_distribution<int64_t>(r.lo, r.hi)(library);
+            const uint64_t size = static_cast<uint64_t>(r.hi - r.lo) + 1;
+            const int64_t got = size == 0 ? static_cast<int64_t>(words())
+                                          : r.lo + static_cast<int64_t>(belowBound(words(), size, nextTestWord));
+            ASSERT_EQ(got, want) << "range " << r.lo << ".." << r.hi << " draw " << i;
+        }
+    }
+    // A bound just past half the words: nearly half the products are redrawn.
+    std::mt19937_64 library(11);
+    words.seed(11);
+    const uint64_t big = (1ull << 63) + 12345;
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(belowBound(words(), big, nextTestWord), std::uniform_int_distribution<uint64_t>(0, big - 1)(library));
+    // Doubles in [0, 1), including the words that round up to 1.
+    for (uint64_t w : {uint64_t{0}, uint64_t{1}, uint64_t{1} << 63, ~uint64_t{0}, ~uint64_t{0} - 1023, ~uint64_t{0} - 2048}) {
+        oneword one{w};
+        EXPECT_EQ(unitFromWord(w), std::uniform_real_distribution<double>(0.0, 1.0)(one)) << w;
+        EXPECT_LT(unitFromWord(w), 1.0);
+    }
+}
+#endif
+
+// The same numbers from every build: the first draws of seed 4, as the desktop game has always
+// drawn them (the kept demos' checksums rest on them).
+TEST(Random, SeedFourDrawsTheKnownNumbers) {
+    seedRandom(4);
+    const int want[] = {785, 453, 594, 62, 547, 56};
+    for (int w : want) EXPECT_EQ(rInt(0, 1000), w);
+    EXPECT_EQ(rF32(0, 1), 0x1.aeb2e4p-1f);
 }
 
 TEST(Random, FlipcoinIsSlightlyBelowHalf) {

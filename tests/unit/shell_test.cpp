@@ -1,6 +1,8 @@
 // Screen values, the camera zoom table and the choice of post-processing passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/shell.h"
 
 using namespace mw;
@@ -65,4 +67,36 @@ TEST(Screen, CameraKeepsTheRoomCentredAndTurnsOnlyWhenFlipped) {
     EXPECT_FLOAT_EQ(cam2.rotation, 0);
     flipcam = false;
     optionson = false;
+}
+
+// The browser calls the frame at the display's rate: ten seconds of callbacks, each a little
+// early or late, run 600 world frames at every rate. At 60 Hz each callback runs exactly one;
+// faster displays never run two in one callback, slower ones never skip a frame's step.
+TEST(BrowserPacing, SixtyStepsASecondAtAnyDisplayRate) {
+    const struct { double hz; int most; } rates[] = {{30, 3}, {50, 2}, {60, 1}, {75, 1}, {120, 1}, {144, 1}, {240, 1}};
+    for (const auto& r : rates) {
+        double owed = 0;
+        int total = 0, least = 99, most = 0;
+        const int calls = static_cast<int>(10 * r.hz);
+        for (int k = 0; k < calls; ++k) {
+            const double jitter = (k % 3 - 1) * 0.0005;  // half a millisecond early, on time, late
+            const int due = framesdue(owed, 1.0 / r.hz + jitter);
+            total += due;
+            least = std::min(least, due);
+            most = std::max(most, due);
+        }
+        EXPECT_NEAR(total, 600, 1) << r.hz << " Hz";
+        EXPECT_LE(most, r.most) << r.hz << " Hz";
+        if (r.hz == 60) {
+            EXPECT_EQ(least, 1) << "a 60 Hz display shows every frame once";
+        }
+    }
+}
+
+TEST(BrowserPacing, AStallCatchesUpAFewFramesOnly) {
+    double owed = 0;
+    EXPECT_EQ(framesdue(owed, 5.0), catchUpFrames);  // a hidden tab for five seconds
+    EXPECT_EQ(owed, 0.0);
+    EXPECT_EQ(framesdue(owed, 1.0 / 60), 1);  // then on as before
+    EXPECT_EQ(framesdue(owed, 0.0), 0);
 }

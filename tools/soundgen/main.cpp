@@ -1,5 +1,5 @@
 // soundgen: writes the game's music and sound effects, "audio/1.ogg" .. "audio/34.ogg", into the
-// folder given on the command line. Usage: soundgen OUTDIR [FILE_NUMBER...]
+// folder given on the command line. Usage: soundgen OUTDIR [--music-quality Q] [FILE_NUMBER...]
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +13,20 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: soundgen OUTDIR [FILE_NUMBER...]\n");
+        std::fprintf(stderr, "usage: soundgen OUTDIR [--music-quality Q] [FILE_NUMBER...]\n");
         return 2;
     }
     const std::string dir = argv[1];
+    // The browser build asks for smaller music (Vorbis quality -0.1 to 1): a player downloads it
+    // before the first frame.
+    float musicQuality = 0.3f;
+    int first = 2;
+    if (argc > 3 && std::string(argv[2]) == "--music-quality") {
+        musicQuality = static_cast<float>(std::atof(argv[3]));
+        first = 4;
+    }
     std::vector<int> jobs;
-    for (int i = 2; i < argc; ++i) jobs.push_back(std::atoi(argv[i]));
+    for (int i = first; i < argc; ++i) jobs.push_back(std::atoi(argv[i]));
     if (jobs.empty()) {
         // The long music tracks first, so the short effects fill in around them on other cores.
         jobs = {1, 2, 16};
@@ -35,7 +43,7 @@ int main(int argc, char** argv) {
             bool ok;
             if (sg::isMusicFile(n)) {
                 sg::Stereo s = sg::makeMusic(n);
-                ok = sg::writeOgg(path, s.l, &s.r, 0.3f);
+                ok = sg::writeOgg(path, s.l, &s.r, musicQuality);
             } else if (sg::isEffectFile(n)) {
                 ok = sg::writeOgg(path, sg::makeEffect(n), nullptr, 0.5f);
             } else {

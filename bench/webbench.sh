@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The browser game's size and speed: what a player downloads before the first frame (gzipped, as
+# a web server sends it), the time from opening the page to the first frame, and the kept level-1
+# demo's frames per second under --timedemo in headless Chromium beside the desktop game's.
+#   bash bench/webbench.sh [SITE [NATIVE_RUN]]     (default: build-web/site and build/run)
+# Both builds must hold the game: bash scripts/build.sh --web (which builds build/ first).
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+SITE=${1:-$ROOT/build-web/site} NATIVE_RUN=${2:-$ROOT/build/run}
+total=0
+for f in index.html mosswick.js mosswick.wasm mosswick.data; do
+  raw=$(stat -c %s "$SITE/$f")
+  gz=$(gzip -9c "$SITE/$f" | wc -c)
+  total=$((total + gz))
+  printf 'webbench size %-14s %9d bytes, %9d gzipped\n' "$f" "$raw" "$gz"
+done
+awk -v t="$total" 'BEGIN { printf "webbench size before_first_frame=%d bytes gzipped (%.2f MB)\n", t, t / 1048576 }'
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/mosswick-webbench.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+xvfb-run -a -s "-screen 0 1920x1080x24" node "$ROOT/tests/web/browser.test.js" bench "$SITE" "$NATIVE_RUN" "$WORK/run" |
+  grep '^webbench'

@@ -1,0 +1,60 @@
+# The browser game (scripts/build.sh --web, built with emscripten into build-web/): a static site
+# that any web server can host and that zips for game portals.
+#   site/index.html   our page (assets/web/index.html): canvas, progress bar, fullscreen button
+#   site/mosswick.js  site/mosswick.wasm   the game
+#   site/mosswick.data                     its files (img/ audio/ shaders/ etc/), loaded at start
+# The asset generators are tools that run during the build, so they stay native: the atlas comes
+# from the native build (MW_NATIVE_BUILD, build/ by default), the sounds from its generator, with
+# the music encoded smaller for a player who downloads it before the first frame.
+
+set(MW_NATIVE_BUILD ${CMAKE_SOURCE_DIR}/build CACHE PATH "the native build whose generators the browser game takes")
+set(MW_SOUNDGEN ${MW_NATIVE_BUILD}/tools/soundgen/soundgen)
+if(NOT EXISTS ${MW_NATIVE_BUILD}/run/img/imgs.png OR NOT EXISTS ${MW_SOUNDGEN})
+  message(WARNING "The browser game takes its atlas and sound generator from the native build in "
+                  "${MW_NATIVE_BUILD}: build that first (bash scripts/build.sh --target mw_assets), or its files stay missing.")
+endif()
+# Vorbis quality for the three music tracks in the browser (the desktop's is 0.3): 1.5 MB in
+# place of 2.6. The tracks keep their length to the sample, so they loop as on the desktop.
+set(MW_WEB_MUSIC_QUALITY 0.0)
+
+set(MW_WEB_AUDIO_STAMP ${CMAKE_BINARY_DIR}/web-audio.stamp)
+add_custom_command(OUTPUT ${MW_WEB_AUDIO_STAMP}
+  COMMAND ${MW_SOUNDGEN} ${MW_RUN_DIR}/audio --music-quality ${MW_WEB_MUSIC_QUALITY}
+  COMMAND ${CMAKE_COMMAND} -E touch ${MW_WEB_AUDIO_STAMP}
+  DEPENDS ${MW_SOUNDGEN}
+  COMMENT "Synthesising the sounds, the music encoded for the browser"
+  VERBATIM)
+# The kept demos ship too, so ?play=demos/level1.dem replays one without a file beside the page.
+file(MAKE_DIRECTORY ${MW_RUN_DIR}/demos)
+add_custom_target(mw_native_assets
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MW_NATIVE_BUILD}/run/img/imgs.png ${MW_RUN_DIR}/img/imgs.png
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/bench/level1.dem ${CMAKE_SOURCE_DIR}/bench/crowded.dem
+          ${MW_RUN_DIR}/demos/
+  DEPENDS ${MW_WEB_AUDIO_STAMP}
+  COMMENT "Taking the atlas from the native build"
+  VERBATIM)
+add_dependencies(mw_assets mw_native_assets)
+
+# raylib's package asks for its own exported runtime methods, which would override the ones the
+# page needs: the options below are the whole list.
+set_property(TARGET raylib PROPERTY INTERFACE_LINK_OPTIONS "")
+
+set(MW_SITE ${CMAKE_BINARY_DIR}/site)
+set(MW_PAGE ${CMAKE_SOURCE_DIR}/assets/web/index.html)
+set_target_properties(mosswick PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MW_SITE} SUFFIX .js)
+target_link_options(mosswick PRIVATE
+  -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2  # WebGL 2: the atlas needs its mipmaps
+  -sALLOW_MEMORY_GROWTH=1
+  -lidbfs.js                                                 # the options and best times
+  "SHELL:--preload-file ${MW_RUN_DIR}@/"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_FUNCTIONS=['_main','_mosswick_frames']")
+# The data package is made when the game links: a changed atlas, sound or shader links it again.
+file(GLOB MW_STATE_FILES ${CMAKE_SOURCE_DIR}/assets/etc/*)
+set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS
+  ${MW_SHADERS} ${MW_STATE_FILES} ${MW_NATIVE_BUILD}/run/img/imgs.png ${MW_WEB_AUDIO_STAMP})
+add_custom_command(TARGET mosswick POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MW_PAGE} ${MW_SITE}/index.html
+  COMMENT "The page beside the game"
+  VERBATIM)
+set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS ${MW_PAGE})
