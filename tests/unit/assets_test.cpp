@@ -135,10 +135,13 @@ TEST_F(DamagedAssets, EveryShippedFileMissingOrCutShortIsNamedAndTheGamePlaysOn)
                 case Kind::Music:
                     EXPECT_FALSE(IsMusicValid(mw::backMusic[static_cast<std::size_t>(a.slot)]));
                     EXPECT_NE(said.find("playing on without that music"), std::string::npos) << said;
+                    // The music streams keep their files open, and Windows removes no open file.
+                    mw::unloadaudio();
                     break;
                 case Kind::Sound:
                     EXPECT_FALSE(IsSoundValid(mw::sfx[static_cast<std::size_t>(a.slot)]));
                     EXPECT_NE(said.find("playing on without that sound"), std::string::npos) << said;
+                    mw::unloadaudio();
                     break;
                 case Kind::Shader: {
                     const bool ready[3] = {mw::bloomReady, mw::grayReady, mw::edgeReady};

@@ -20,9 +20,11 @@ if [ ! -f "$WINEPREFIX/.mw-ready" ]; then
       echo "wine.sh: making the Wine prefix $WINEPREFIX" >&2
       mkdir -p "$WINEPREFIX"
       # A server that outlives each program, so the next one finds it ready (one may be up already).
-      wineserver -p 2>/dev/null || true
-      "$WINE" wineboot -i >/dev/null 2>&1 || true
-      "$WINE" cmd /c exit 0 >/dev/null 2>&1 || { echo "wine.sh: Wine starts no program in $WINEPREFIX" >&2; exit 1; }
+      # Nothing started here may keep the lock open (9>&-): the server lives on after the prefix
+      # is made, and a program waiting for the lock would wait for the server's end.
+      wineserver -p 2>/dev/null 9>&- || true
+      "$WINE" wineboot -i >/dev/null 2>&1 9>&- || true
+      "$WINE" cmd /c exit 0 >/dev/null 2>&1 9>&- || { echo "wine.sh: Wine starts no program in $WINEPREFIX" >&2; exit 1; }
       touch "$WINEPREFIX/.mw-ready"
     fi
   ) 9>"$WINEPREFIX.lock"
