@@ -25,6 +25,9 @@ if [ ! -f "$WINEPREFIX/.mw-ready" ]; then
       wineserver -p 2>/dev/null 9>&- || true
       "$WINE" wineboot -i >/dev/null 2>&1 9>&- || true
       "$WINE" cmd /c exit 0 >/dev/null 2>&1 9>&- || { echo "wine.sh: Wine starts no program in $WINEPREFIX" >&2; exit 1; }
+      # A program that crashes ends at once with the crash's status: Wine's debugger, started
+      # by default, waits on a display nobody watches and holds the test's output open.
+      "$WINE" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f >/dev/null 2>&1 9>&- || true
       touch "$WINEPREFIX/.mw-ready"
     fi
   ) 9>"$WINEPREFIX.lock"
