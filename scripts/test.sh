@@ -3,8 +3,7 @@
 # the short forms of the reliability checks (sanitizer soak, fuzzers, kills during a save).
 #   bash scripts/test.sh              everything above
 #   bash scripts/test.sh --windows    also the Windows game (cross-built, its zip made, its suite
-#                                     run under Wine): about 40 minutes more on two busy cores, so
-#                                     CI leaves it out until it is made shorter
+#                                     run under Wine): about 10 minutes more on two busy cores
 #   bash scripts/test.sh -R PATTERN   only the suites' tests that match (ctest's arguments), no
 #                                     reliability checks
 set -euo pipefail
