@@ -46,9 +46,11 @@ if [ "$WINDOWS" = 1 ]; then
   echo "==> [build] configuring the Windows game in $WIN_BUILD"
   # The toolchain hides CMAKE_PREFIX_PATH from find_package: each package is named by its folder.
   # Optimised as the native build (-O2), but without debug information, which would double the
-  # compile on a busy machine and is stripped from the player's executable anyway.
+  # compile on a busy machine and is stripped from the player's executable anyway. Compiled as a
+  # unity build (the sources glued into a few large ones), which parses the headers a few times
+  # instead of once per file: the cross build is the bulk of the Windows tests' time.
   cmake -S "$ROOT" -B "$WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -Dglfw3_DIR="$WIN_PREFIX/lib/cmake/glfw3" -Draylib_DIR="$WIN_PREFIX/lib/cmake/raylib" \
     -DGTest_DIR="$WIN_PREFIX/lib/cmake/GTest" -DMW_NATIVE_BUILD="$BUILD" "${LAUNCHER[@]}" >/dev/null
   echo "==> [build] compiling the Windows game"

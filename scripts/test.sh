@@ -1,38 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite under a virtual display, then
-# the short forms of the reliability checks (sanitizer soak, fuzzers, kills during a save).
-#   bash scripts/test.sh              everything above
-#   bash scripts/test.sh --windows    also the Windows game (cross-built, its zip made, its suite
-#                                     run under Wine): about 40 minutes more on two busy cores, so
-#                                     CI leaves it out until it is made shorter
-#   bash scripts/test.sh --web        also the browser game (built with emscripten, played in
-#                                     headless Chromium beside the desktop game)
+# Installs what is missing, builds, and runs every test: the game's suite under a virtual display,
+# the Windows game (cross-built, its zip made, its suite run under Wine), the browser game (built
+# with emscripten, played in headless Chromium beside the desktop game), then the short forms of
+# the reliability checks (two compilers, sanitizer soak, fuzzers, kills during a save).
+#   bash scripts/test.sh              everything above (what CI runs)
+#   bash scripts/test.sh --linux      the Linux game's suite and the reliability checks only
+#   bash scripts/test.sh --windows-only   the Windows game's part alone
 #   bash scripts/test.sh --web-only   the browser game's part alone: bootstrap --web, the site,
 #                                     its browser tests (the native tree builds only the game and
 #                                     its assets, not its tests)
-#   bash scripts/test.sh -R PATTERN   only the suites' tests that match (ctest's arguments), no
-#                                     reliability checks
+#   bash scripts/test.sh [PART] -R PATTERN   only the tests that match (ctest's arguments) of the
+#                                     Linux suite, or of the part named; no reliability checks
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-WINDOWS=0 WEB=0 WEB_ONLY=0
-while :; do
-  case "${1:-}" in
-    --windows) WINDOWS=1; shift ;;
-    --web) WEB=1; shift ;;
-    --web-only) WEB=1; WEB_ONLY=1; shift ;;
-    *) break ;;
-  esac
-done
+PARTS=all
+case "${1:-}" in
+  --linux) PARTS=linux; shift ;;
+  --windows-only) PARTS=windows; shift ;;
+  --web-only) PARTS=web; shift ;;
+esac
+# ctest's arguments alone pick from the Linux suite.
+[ $# -eq 0 ] || [ "$PARTS" != all ] || PARTS=linux
+LINUX=0 WINDOWS=0 WEB=0
+case "$PARTS" in
+  all) LINUX=1 WINDOWS=1 WEB=1 ;;
+  linux) LINUX=1 ;;
+  windows) WINDOWS=1 ;;
+  web) WEB=1 ;;
+esac
 BOOT=(--tests)
 [ "$WINDOWS" = 0 ] || BOOT+=(--windows)
 [ "$WEB" = 0 ] || BOOT+=(--web)
 bash "$ROOT/scripts/bootstrap.sh" "${BOOT[@]}"
 status=0
-if [ "$WEB_ONLY" = 0 ]; then
+start=$(date +%s)
+if [ "$LINUX" = 1 ]; then
   bash "$ROOT/scripts/build.sh"
   cd "${MOSSWICK_BUILD:-$ROOT/build}"
   echo "==> [test] running the suite under Xvfb"
   xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j 2 "$@" || status=1
+  echo "==> [test] the Linux build and suite took $(( ($(date +%s) - start + 30) / 60 )) minutes"
 fi
 
 # The browser game: the site built (the native build gives its atlas and sounds, and the desktop
@@ -67,13 +74,16 @@ if [ "$WINDOWS" = 1 ]; then
   else
     echo "!!! [test] the Windows game did not build or pack" >&2
     status=1
+  fi
+  echo "==> [test] the Windows part took $(( ($(date +%s) - win_start + 30) / 60 )) minutes"
 fi
-echo "==> [test] the Windows part took $(( ($(date +%s) - win_start + 30) / 60 )) minutes"
-fi
-# Both run whatever the other's verdict, so one failure does not hide another.
-if [ $# -eq 0 ] && [ "$WEB_ONLY" = 0 ]; then
+# Every part runs whatever another's verdict, so one failure does not hide another.
+if [ $# -eq 0 ] && [ "$LINUX" = 1 ]; then
   echo "==> [test] the reliability checks' short forms"
+  rel_start=$(date +%s)
   bash "$ROOT/scripts/reliability.sh" --short || status=1
+  echo "==> [test] the reliability checks took $(( ($(date +%s) - rel_start + 30) / 60 )) minutes"
 fi
+echo "==> [test] everything took $(( ($(date +%s) - start + 30) / 60 )) minutes after the bootstrap"
 [ "$status" = 0 ] && echo "==> [test] all passed" || echo "!!! [test] something failed: see above" >&2
 exit $status

@@ -16,12 +16,12 @@ namespace mw {
 namespace {
 
 constexpr std::size_t anchorIcon = 39;  // entry of the atlas list etc
-constexpr float shadowOffset = 5;
+constexpr float enemyShadowOffset = 5;
 
 xenemy& enemyAt(std::size_t i) { return currentRoom()->enemies[i]; }
 
 void drawEnemy(const xenemy& e) {
-    DrawTexturePro(imgs, e.img, Rectangle{e.rec.x - shadowOffset, e.rec.y + shadowOffset, e.rec.width, e.rec.height},
+    DrawTexturePro(imgs, e.img, Rectangle{e.rec.x - enemyShadowOffset, e.rec.y + enemyShadowOffset, e.rec.width, e.rec.height},
                    e.ori, e.ro, Fade(BLACK, 0.8f));
     // A fresh colour every frame while the hit pause runs: the hit flash.
     const Color tint = e.hppause > 0 ? ranCol() : e.col;

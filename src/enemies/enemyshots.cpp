@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t turretStarImg = 19;  // entries of the atlas list etc
 constexpr std::size_t switchArrowImg = 24;
 constexpr std::size_t boss3ShotImg = 57;
-constexpr float shadowOffset = 5;
+constexpr float enemyShotShadowOffset = 5;
 
 
 Rectangle squareOn(Vector2 c, float side) { return Rectangle{c.x - side / 2, c.y - side / 2, side, side}; }
@@ -69,12 +69,12 @@ void bossVolley(const char* name, Vector2 c, int n, Rectangle img) {
     }
 }
 
-void drawShot(const xproj& p) {
+void drawEnemyShot(const xproj& p) {
     const Vector2 c{p.rec.x + p.rec.width / 2, p.rec.y + p.rec.height / 2};
     const Rectangle around{c.x, c.y, p.rec.width, p.rec.height};
     const Vector2 half{p.rec.width / 2, p.rec.height / 2};
     if (p.name == "mushbull") {
-        DrawTexturePro(imgs, p.img, Rectangle{c.x - shadowOffset, c.y + shadowOffset, p.rec.width, p.rec.height},
+        DrawTexturePro(imgs, p.img, Rectangle{c.x - enemyShotShadowOffset, c.y + enemyShotShadowOffset, p.rec.width, p.rec.height},
                        half, p.ro, Fade(BLACK, 0.7f));
         DrawTexturePro(imgs, p.img, around, half, p.ro, flipcoin() ? ranCyan() : ranRed());  // a flicker
     } else if (p.name == "boss3") {
@@ -115,7 +115,7 @@ void steerShot(xproj& p) {
 
 // Moves shot i, or stops it against anything solid (which it smashes if it can break), then
 // stops it if its centre has left the floor.
-void flyShot(std::size_t i) {
+void flyEnemyShot(std::size_t i) {
     const Rectangle rec = enProj[i].rec;
     const float vx = enProj[i].velx, vy = enProj[i].vely;
     const bool free = checkNextMove(rec, vx, vy, true);
@@ -175,9 +175,9 @@ void drawUpEnProj() {
             removalDue = true;
             continue;
         }
-        drawShot(enProj[i]);
+        drawEnemyShot(enProj[i]);
         steerShot(enProj[i]);
-        flyShot(i);
+        flyEnemyShot(i);
         const xproj& p = enProj[i];
         const Rectangle hits = p.name == "boss1" ? p.crec : p.rec;
         // The shot flies on through the knight; the knight's own flashing keeps it from hurting twice.

@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t axeImg = 3;  // entries of the atlas list etc
 constexpr std::size_t fireworksImg = 49;
 constexpr std::size_t carrotImg = 50;
-constexpr float shadowOffset = 5;
+constexpr float shotShadowOffset = 5;
 constexpr int maxVolley = 8;
 
 // The eight headings as steps of 45 degrees clockwise from right, in screen axes (y down).
@@ -129,8 +129,8 @@ void fireworksBurst() {
     launch(base, Vector2{-1, 1}, bsU * 0.5f, 180);
 }
 
-void drawShot(const xproj& p) {
-    const Rectangle shadow{p.drec.x - shadowOffset, p.drec.y + shadowOffset, p.drec.width, p.drec.height};
+void drawKnightShot(const xproj& p) {
+    const Rectangle shadow{p.drec.x - shotShadowOffset, p.drec.y + shotShadowOffset, p.drec.width, p.drec.height};
     DrawTexturePro(imgs, p.img, shadow, p.ori, p.ro, Fade(BLACK, 0.8f));
     DrawTexturePro(imgs, p.img, p.drec, p.ori, p.ro, Fade(p.col, p.fade));
 }
@@ -170,8 +170,8 @@ void bounceOrDie(xproj& p, bool& turned) {
     turned = true;
 }
 
-void flyShot(std::size_t i) {
-    drawShot(plProj[i]);
+void flyKnightShot(std::size_t i) {
+    drawKnightShot(plProj[i]);
     {
         xproj& p = plProj[i];
         placeOn(p, Vector2{p.cnt.x + p.velx, p.cnt.y + p.vely});
@@ -226,7 +226,7 @@ void makeProjectile(const std::string& name) {
 void drawUpPlayerProj() {
     if (currentRoom() == nullptr) return;
     for (std::size_t i = 0; i < plProj.size(); ++i) {
-        if (plProj[i].onoff) flyShot(i);
+        if (plProj[i].onoff) flyKnightShot(i);
     }
     sweepOnoff(plProj);
     hitEnemies();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "persist/platform.h"
 #include "shell/assets.h"
 #include "shell/shell.h"
 #include "testsupport.h"
@@ -123,7 +124,8 @@ TEST_F(DamagedAssets, EveryShippedFileMissingOrCutShortIsNamedAndTheGamePlaysOn)
             const std::string said = loadAndListen(a);
             std::string fault = missing ? "is missing" : "is cut off";
             if (a.kind == Kind::Shader && !missing) fault = "does not compile";
-            const std::string name = (scratch / a.path).string();
+            // The game names the file as its system writes paths (backslashes on Windows).
+            const std::string name = mw::platform::utf8path((scratch / a.path).lexically_normal());
             EXPECT_NE(said.find(name + " " + fault), std::string::npos) << said;
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
             switch (a.kind) {
@@ -133,10 +135,13 @@ TEST_F(DamagedAssets, EveryShippedFileMissingOrCutShortIsNamedAndTheGamePlaysOn)
                 case Kind::Music:
                     EXPECT_FALSE(IsMusicValid(mw::backMusic[static_cast<std::size_t>(a.slot)]));
                     EXPECT_NE(said.find("playing on without that music"), std::string::npos) << said;
+                    // The music streams keep their files open, and Windows removes no open file.
+                    mw::unloadaudio();
                     break;
                 case Kind::Sound:
                     EXPECT_FALSE(IsSoundValid(mw::sfx[static_cast<std::size_t>(a.slot)]));
                     EXPECT_NE(said.find("playing on without that sound"), std::string::npos) << said;
+                    mw::unloadaudio();
                     break;
                 case Kind::Shader: {
                     const bool ready[3] = {mw::bloomReady, mw::grayReady, mw::edgeReady};

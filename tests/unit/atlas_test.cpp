@@ -10,14 +10,13 @@
 #include "atlas/atlas.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "testsupport.h"
 
 namespace {
 
 namespace cat = mw::atlascat;
 
-bool same(Rectangle a, Rectangle b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
+using mwtest::same;
 
 // The generated atlas, loaded once without a window (raylib's image functions need none).
 class AtlasImage : public ::testing::Test {

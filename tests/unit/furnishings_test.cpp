@@ -45,9 +45,7 @@ bool isWallSpring(const xblok& b) { return b.name == "spring" && b.cnt.x == 0 &&
 
 Rectangle grow(Rectangle r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
-bool same(Rectangle a, Rectangle b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
+using mwtest::same;
 
 constexpr int kSeeds = 40;
 

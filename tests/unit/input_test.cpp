@@ -24,11 +24,7 @@ protected:
     }
 };
 
-xinput keys(std::initializer_list<bool xinput::*> on) {
-    xinput in;
-    for (auto field : on) in.*field = true;
-    return in;
-}
+using knighttest::keys;
 
 TEST_F(Input, HeldKeysStepTheKnightDiagonallyAndTurnIt) {
     const Vector2 start = pl.cnt;

@@ -15,6 +15,13 @@
 
 namespace knighttest {
 
+// One frame of input with the named keys held.
+inline mw::xinput keys(std::initializer_list<bool mw::xinput::*> on) {
+    mw::xinput in;
+    for (auto field : on) in.*field = true;
+    return in;
+}
+
 inline mw::xblok blok(Rectangle r, bool solid = true, const char* name = "") {
     mw::xblok b;
     b.name = name;

@@ -21,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-xinput keys(std::initializer_list<bool xinput::*> on) {
-    xinput in;
-    for (auto field : on) in.*field = true;
-    return in;
-}
+using knighttest::keys;
 
 xinput stick(float x, float y) {
     xinput in;
@@ -48,12 +44,7 @@ void tick() {
     if (optionT > 0) --optionT;
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using mwtest::readFile;
 
 class Screens : public ::testing::Test {
 protected:

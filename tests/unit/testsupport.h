@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "raylib.h"
@@ -25,5 +27,17 @@ long long heapInUse();
 // What `draw` puts on a black picture of w by h pixels, read back the right way up (needs the
 // window). The caller unloads the image.
 Image drawnPicture(int w, int h, const std::function<void()>& draw);
+
+// The same rectangle, exactly.
+inline bool same(Rectangle a, Rectangle b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+// A file's bytes, or "" when it cannot be read.
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 }  // namespace mwtest

@@ -18,7 +18,7 @@ using namespace mw;
 namespace {
 
 // A knight far outside the room, where nothing touches it.
-void knightAway() {
+void knightOutside() {
     pl = xplayer{};
     pl.crec = {0, 0, 1, 1};
     pl.rec = pl.crec;
@@ -28,7 +28,7 @@ void knightAway() {
 
 // A knight whose body is the given rectangle, ready to be hurt.
 void knightAt(Rectangle body) {
-    knightAway();
+    knightOutside();
     pl.crec = body;
     pl.rec = body;
     pl.cnt = {body.x + body.width / 2, body.y + body.height / 2};
@@ -45,7 +45,7 @@ void emptyLevel(int n) {
     frames = 0;
     mw::pause = false;
     exited = false;
-    knightAway();
+    knightOutside();
 }
 
 xblok block(Rectangle rec) {
@@ -58,7 +58,7 @@ xblok block(Rectangle rec) {
 }
 
 // Runs the room-object pass for a number of frames, counting frames as the loop does.
-void passes(int n) {
+void trapPasses(int n) {
     for (int k = 0; k < n; ++k) {
         frames++;
         drawUpEtc();
@@ -295,14 +295,14 @@ TEST(Traps, TurretTurnsAndShootsOnItsTimer) {
     t.ro = 10;
     level[0].etc.push_back(t);
     level[1].etc.push_back(t);
-    passes(59);
+    trapPasses(59);
     EXPECT_EQ(level[0].etc[0].timer, 1);
     EXPECT_FLOAT_EQ(level[0].etc[0].ro, 69);
     // The 60th frame runs the timer out: it shoots and draws a new wait of 1 or 2 seconds.
-    passes(1);
+    trapPasses(1);
     int32_t next = level[0].etc[0].timer;
     EXPECT_TRUE(next == 60 || next == 120) << next;
-    passes(next - 1);
+    trapPasses(next - 1);
     EXPECT_EQ(level[0].etc[0].timer, 1);
     // A turret in another room waits.
     EXPECT_EQ(level[1].etc[0].timer, 60);
@@ -390,23 +390,23 @@ TEST(Traps, SpearThrustsWhileTheKnightStandsInFrontAndRetracts) {
     knightAt({805, s.rec.y + 20, 24, 36});
     const float W = spear.W;
 
-    passes(1);  // frame 1: hurt at once
+    trapPasses(1);  // frame 1: hurt at once
     EXPECT_EQ(pl.hp, 4);
     EXPECT_EQ(pl.hppause, 120);
-    passes(3);  // frame 4: the first thrust step
+    trapPasses(3);  // frame 4: the first thrust step
     EXPECT_FLOAT_EQ(level[0].etc[0].img.x, spear.xl + W);
-    passes(4 * static_cast<int>(spear.frames) - 4);  // one step every fourth frame, to the last
+    trapPasses(4 * static_cast<int>(spear.frames) - 4);  // one step every fourth frame, to the last
     EXPECT_FLOAT_EQ(level[0].etc[0].img.x, spear.xl + W * spear.frames);
-    passes(4);  // past the last frame it starts again
+    trapPasses(4);  // past the last frame it starts again
     EXPECT_FLOAT_EQ(level[0].etc[0].img.x, spear.xl);
-    passes(8);
+    trapPasses(8);
     EXPECT_FLOAT_EQ(level[0].etc[0].img.x, spear.xl + 2 * W);
 
     // Stepping away: one frame back every fourth frame, never below the first.
-    knightAway();
-    passes(4);
+    knightOutside();
+    trapPasses(4);
     EXPECT_FLOAT_EQ(level[0].etc[0].img.x, spear.xl + W);
-    passes(40);
+    trapPasses(40);
     EXPECT_FLOAT_EQ(level[0].etc[0].img.x, spear.xl);
 }
 
@@ -427,7 +427,7 @@ TEST(Traps, StandingInFrontOfASpearHurtsWheneverInvulnerabilityAllows) {
     int hits = 0;
     for (int k = 0; k < 600; ++k) {
         int before = pl.hp;
-        passes(1);
+        trapPasses(1);
         if (pl.hp < before) hits++;
         if (pl.hppause > 0) pl.hppause--;
     }
@@ -476,7 +476,7 @@ TEST(Traps, BladeBouncesAroundAndNeverSpeedsUp) {
     int moves = 0, bounces = 0;
     for (int k = 0; k < 400; ++k) {
         Rectangle before = level[0].etc[0].rec;
-        passes(1);
+        trapPasses(1);
         const xblok& now = level[0].etc[0];
         if (now.rec.x != before.x || now.rec.y != before.y) {
             moves++;
@@ -510,7 +510,7 @@ TEST(Traps, BladeSmashesABarrelInItsWayAndCutsTheKnight) {
     level[0].etc = {b, barrel};
     knightAt({810, 410, 24, 36});
     frames = 0;
-    passes(1);
+    trapPasses(1);
     // The barrel is smashed: switched off, and swept out at the end of the same pass.
     for (const xblok& o : level[0].etc) EXPECT_FALSE(o.name == "oilbarrel" && o.onoff);
     EXPECT_FLOAT_EQ(level[0].etc[0].rec.x, 800);   // and the blade did not move this frame

@@ -20,9 +20,14 @@ if [ ! -f "$WINEPREFIX/.mw-ready" ]; then
       echo "wine.sh: making the Wine prefix $WINEPREFIX" >&2
       mkdir -p "$WINEPREFIX"
       # A server that outlives each program, so the next one finds it ready (one may be up already).
-      wineserver -p 2>/dev/null || true
-      "$WINE" wineboot -i >/dev/null 2>&1 || true
-      "$WINE" cmd /c exit 0 >/dev/null 2>&1 || { echo "wine.sh: Wine starts no program in $WINEPREFIX" >&2; exit 1; }
+      # Nothing started here may keep the lock open (9>&-): the server lives on after the prefix
+      # is made, and a program waiting for the lock would wait for the server's end.
+      wineserver -p 2>/dev/null 9>&- || true
+      "$WINE" wineboot -i >/dev/null 2>&1 9>&- || true
+      "$WINE" cmd /c exit 0 >/dev/null 2>&1 9>&- || { echo "wine.sh: Wine starts no program in $WINEPREFIX" >&2; exit 1; }
+      # A program that crashes ends at once with the crash's status: Wine's debugger, started
+      # by default, waits on a display nobody watches and holds the test's output open.
+      "$WINE" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f >/dev/null 2>&1 9>&- || true
       touch "$WINEPREFIX/.mw-ready"
     fi
   ) 9>"$WINEPREFIX.lock"
