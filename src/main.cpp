@@ -63,6 +63,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int mosswick_frames() { return shownFrames; }
 // Start-up, the frame loop and shutdown of Mosswick.
 int main(int argc, char** argv) {
     mw::platform::useparentconsole();
+    mw::platform::keepsystemlibraries();
     const std::vector<std::string> args = mw::platform::commandline(argc, argv);
     std::vector<const char*> argp;
     for (const std::string& a : args) argp.push_back(a.c_str());

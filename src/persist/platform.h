@@ -61,6 +61,11 @@ std::vector<std::string> commandline(int argc, char** argv);
 // its output goes to the console it was started from, if any, unless already sent elsewhere.
 void useparentconsole();
 
+// Start-up: the input and window libraries that GLFW loads and frees again on its own are held
+// loaded until the process ends (Windows), so that no thread of theirs, still winding down after
+// the window closes, runs code that was unloaded under it. Nothing elsewhere.
+void keepsystemlibraries();
+
 // std::fopen for a UTF-8 path.
 std::FILE* openfile(const std::string& path, const char* mode);
 

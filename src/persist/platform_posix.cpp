@@ -160,6 +160,7 @@ bool enterfolder(const std::string& folder, std::string& why) {
 
 std::vector<std::string> commandline(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
 
+void keepsystemlibraries() {}  // nothing here is unloaded under a running thread
 void useparentconsole() {}  // standard output is always the terminal's or a redirection
 
 std::FILE* openfile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }

@@ -200,6 +200,12 @@ void useparentconsole() {
     std::freopen("CONOUT$", "w", stderr);
 }
 
+void keepsystemlibraries() {
+    for (const wchar_t* name : {L"dinput8.dll", L"xinput1_4.dll", L"xinput1_3.dll", L"xinput9_1_0.dll", L"xinput1_2.dll",
+                                L"xinput1_1.dll", L"dwmapi.dll", L"shcore.dll"})
+        LoadLibraryW(name);  // a library that is not there is simply not held
+}
+
 std::FILE* openfile(const std::string& path, const char* mode) {
     return _wfopen(wide(path).c_str(), wide(mode).c_str());
 }

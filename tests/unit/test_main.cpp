@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "persist/platform.h"
 #include "shell/shell.h"
 #include "testsupport.h"
 
@@ -95,6 +96,7 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    mw::platform::keepsystemlibraries();
     mw::seedRandom(12345);
     int result = RUN_ALL_TESTS();
     if (IsWindowReady()) CloseWindow();
