@@ -35,14 +35,18 @@ done
 # ccache, where installed, makes rebuilds in a second checkout cheap; nothing needs it.
 LAUNCHER=()
 command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# The generators that draw the atlas, the sounds and the icon run natively, in $BUILD; the Windows
+# and browser games take what they make.
+nativeassets() {
+  echo "==> [build] the generated assets, natively in $BUILD"
+  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
+  cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target "$@"
+}
 if [ "$WINDOWS" = 1 ]; then
   [ -f "$CACHE_ROOT/prefix-win64" ] || { echo "!!! [build] run: bash scripts/bootstrap.sh --windows" >&2; exit 1; }
   WIN_PREFIX=$(cat "$CACHE_ROOT/prefix-win64")
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
-  # The generators that draw the atlas, the sounds and the icon run here, in the native build.
-  echo "==> [build] the generated assets, natively in $BUILD"
-  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
-  cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target mw_assets mw_icons
+  nativeassets mw_assets mw_icons
   echo "==> [build] configuring the Windows game in $WIN_BUILD"
   # The toolchain hides CMAKE_PREFIX_PATH from find_package: each package is named by its folder.
   # Optimised as the native build (-O2), but without debug information, which would double the
@@ -60,9 +64,7 @@ if [ "$WEB" = 1 ]; then
   [ -f "$CACHE_ROOT/prefix-web" ] || { echo "!!! [build] run: bash scripts/bootstrap.sh --web" >&2; exit 1; }
   WEB_PREFIX=$(cat "$CACHE_ROOT/prefix-web")
   WEB_BUILD="${MOSSWICK_WEB_BUILD:-$ROOT/build-web}"
-  echo "==> [build] the atlas and the sound generator, natively in $BUILD"
-  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
-  cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target mw_assets
+  nativeassets mw_assets
   echo "==> [build] configuring the browser game in $WEB_BUILD"
   # emcc's optimiser needs Debian's acorn, which node finds only through NODE_PATH. Optimised,
   # without debug information: a player downloads every byte of it.
