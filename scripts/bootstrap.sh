@@ -121,28 +121,16 @@ if [ "$WEB" = 1 ]; then
   EMSCRIPTEN_VER=$(dpkg-query -W -f='${Version}' emscripten | sed 's/[~+-].*//')
 fi
 WEB_PREFIX="$CACHE_ROOT/deps-web-raylib-${RAYLIB_PIN%%+*}-emscripten-$EMSCRIPTEN_VER"
+# A prefix built before is used as it is (and named for the build script); the rest are built below.
+cachedprefix() {  # WHAT PREFIX NAMEFILE
+  [ -f "$2/.done" ] || return 1
+  step "$1 already built in $2"
+  echo "$2" > "$CACHE_ROOT/$3"
+}
 NEED_NATIVE=1 NEED_WIN=0 NEED_WEB=0
-if [ -f "$PREFIX/.done" ]; then
-  step "GLFW and raylib already built in $PREFIX"
-  echo "$PREFIX" > "$CACHE_ROOT/prefix"
-  NEED_NATIVE=0
-fi
-if [ "$WINDOWS" = 1 ]; then
-  if [ -f "$WIN_PREFIX/.done" ]; then
-    step "GLFW, raylib and GoogleTest for Windows already built in $WIN_PREFIX"
-    echo "$WIN_PREFIX" > "$CACHE_ROOT/prefix-win64"
-  else
-    NEED_WIN=1
-  fi
-fi
-if [ "$WEB" = 1 ]; then
-  if [ -f "$WEB_PREFIX/.done" ]; then
-    step "raylib for the web already built in $WEB_PREFIX"
-    echo "$WEB_PREFIX" > "$CACHE_ROOT/prefix-web"
-  else
-    NEED_WEB=1
-  fi
-fi
+if cachedprefix "GLFW and raylib" "$PREFIX" prefix; then NEED_NATIVE=0; fi
+if [ "$WINDOWS" = 1 ] && ! cachedprefix "GLFW, raylib and GoogleTest for Windows" "$WIN_PREFIX" prefix-win64; then NEED_WIN=1; fi
+if [ "$WEB" = 1 ] && ! cachedprefix "raylib for the web" "$WEB_PREFIX" prefix-web; then NEED_WEB=1; fi
 [ "$NEED_NATIVE" = 1 ] || [ "$NEED_WIN" = 1 ] || [ "$NEED_WEB" = 1 ] || exit 0
 
 step "preparing a private apt configuration for Debian source packages"
