@@ -64,7 +64,9 @@ if [ "$WINDOWS" = 1 ]; then
   win_start=$(date +%s)
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
   echo "==> [test] the Windows game"
-  if bash "$ROOT/scripts/build.sh" --windows && (cd "$WIN_BUILD" && cpack >/dev/null); then
+  # The Linux game too: its demos' summary lines and its frame are what the Windows game must match.
+  if bash "$ROOT/scripts/build.sh" --target mosswick && bash "$ROOT/scripts/build.sh" --windows &&
+     (cd "$WIN_BUILD" && cpack >/dev/null); then
     export MW_WINEPREFIX="$WIN_BUILD/wine"
     WINEPREFIX="$MW_WINEPREFIX" wineserver -k 2>/dev/null || true
     rm -rf "$MW_WINEPREFIX" "$MW_WINEPREFIX.lock"
