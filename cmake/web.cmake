@@ -52,9 +52,8 @@ target_link_options(mosswick PRIVATE
 # The data package is made when the game links: a changed atlas, sound or shader links it again.
 file(GLOB MW_STATE_FILES ${CMAKE_SOURCE_DIR}/assets/etc/*)
 set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS
-  ${MW_SHADERS} ${MW_STATE_FILES} ${MW_NATIVE_BUILD}/run/img/imgs.png ${MW_WEB_AUDIO_STAMP})
+  ${MW_SHADERS} ${MW_STATE_FILES} ${MW_NATIVE_BUILD}/run/img/imgs.png ${MW_WEB_AUDIO_STAMP} ${MW_PAGE})
 add_custom_command(TARGET mosswick POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MW_PAGE} ${MW_SITE}/index.html
   COMMENT "The page beside the game"
   VERBATIM)
-set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS ${MW_PAGE})
