@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The browser game's size and speed: what a player downloads before the first frame (gzipped, as
-# a web server sends it), the time from opening the page to the first frame, and the kept level-1
-# demo's frames per second under --timedemo in headless Chromium beside the desktop game's.
+# a web server sends it), the time from opening the page to the first frame (a first visit with
+# an empty cache, then a second one from the browser's cache, served as a web host would allow),
+# and the kept level-1 demo's frames per second under --timedemo in headless Chromium beside the
+# desktop game's.
 #   bash bench/webbench.sh [SITE [NATIVE_RUN]]     (default: build-web/site and build/run)
 # Both builds must hold the game: bash scripts/build.sh --web (which builds build/ first).
 set -euo pipefail

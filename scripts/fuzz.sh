@@ -28,8 +28,8 @@ mkdir -p "$OUT/crashes"
 
 # target: the sources it reads with
 declare -A SOURCES=(
-  [settings]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/statefolder.cpp"
-  [times]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/statefolder.cpp"
+  [settings]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp"
+  [times]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp"
   [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
 )
 # The save code's platform layer asks raylib where the game lies, so the readers link raylib too.

@@ -11,6 +11,7 @@
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace {
@@ -23,47 +24,10 @@ int shutdown() {
     return end;
 }
 
-#ifdef __EMSCRIPTEN__
-// The browser calls the frame (emscripten_set_main_loop), so the page never blocks and nothing
-// busy-waits. The world still steps 60 times a second, whatever the display's rate: each
-// callback runs the frames that came due since the last one. A timedemo runs one per callback,
-// called back as soon as the browser can.
-int shownFrames = 0;
-double lastCall = 0, owed = 0;
-
-void browserframe() {
-    const double now = emscripten_get_now() / 1000.0;
-    const int due = mw::runopts.timedemo ? 1 : mw::framesdue(owed, now - lastCall);
-    lastCall = now;
-    for (int k = 0; k < due && !mw::quitgame; ++k) {
-        mw::frameloop();
-        ++shownFrames;
-    }
-    // The browser draws in another process, and a timedemo's frames, called back without
-    // waiting for the display, would only queue their drawing there: reading back one pixel
-    // waits until the frame is drawn, so the timedemo measures the drawing too.
-    if (mw::runopts.timedemo) {
-        unsigned char pixel[4];
-        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    }
-    if (!mw::quitgame) return;
-    emscripten_cancel_main_loop();
-    const int status = shutdown();
-    EM_ASM({ if (Module.mosswickEnded) Module.mosswickEnded($0); }, status);
-}
-#endif
-
-}  // namespace
-
-#ifdef __EMSCRIPTEN__
-// For the page and its tests: the frames run so far, which every wait counts.
-extern "C" EMSCRIPTEN_KEEPALIVE int mosswick_frames() { return shownFrames; }
-#endif
-
-// Start-up, the frame loop and shutdown of Mosswick.
-int main(int argc, char** argv) {
-    mw::platform::useparentconsole();
-    mw::platform::keepsystemlibraries();
+// Everything before the first frame: the command line, the window, the run. The program's exit
+// status when it ends here (after --help, or when something cannot start), else `running`.
+constexpr int running = -1;
+int startgame(int argc, char** argv) {
     const std::vector<std::string> args = mw::platform::commandline(argc, argv);
     std::vector<const char*> argp;
     for (const std::string& a : args) argp.push_back(a.c_str());
@@ -95,12 +59,81 @@ int main(int argc, char** argv) {
         return 1;
     }
     mw::startrun();
+    return running;
+}
+
 #ifdef __EMSCRIPTEN__
-    lastCall = emscripten_get_now() / 1000.0;
-    emscripten_set_main_loop(browserframe, 0, 0);  // at the display's rate
-    if (mw::runopts.timedemo) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);  // or faster
-    return 0;  // the page keeps the program alive; browserframe shuts it down
+// The browser calls the frame, so the page never blocks and nothing busy-waits: once per display
+// frame (emscripten_request_animation_frame_loop), with the time the display shows it at, which
+// stays even however late the main thread comes to it. The world still steps 60 times a second,
+// whatever the display's rate (framesdue). A timedemo runs one frame per callback, called back
+// as soon as the browser can (emscripten_set_main_loop).
+int shownFrames = 0;
+double lastShown = -1;
+mw::xpacing pace;
+
+void runframes(int due) {
+    for (int k = 0; k < due && !mw::quitgame; ++k) {
+        mw::frameloop();
+        ++shownFrames;
+    }
+}
+
+// After the last frame: shut down and tell the page how the run ended.
+void endrun() {
+    const int status = shutdown();
+    EM_ASM({ if (Module.mosswickEnded) Module.mosswickEnded($0); }, status);
+}
+
+EM_BOOL displayframe(double shownMs, void*) {
+    const int due = lastShown < 0 ? 1 : mw::framesdue(pace, (shownMs - lastShown) / 1000.0);
+    lastShown = shownMs;
+    runframes(due);
+    if (!mw::quitgame) return EM_TRUE;
+    endrun();
+    return EM_FALSE;
+}
+
+void timedemoframe() {
+    runframes(1);
+    // The browser draws in another process, and a timedemo's frames, called back without
+    // waiting for the display, would only queue their drawing there: reading back one pixel
+    // waits until the frame is drawn, so the timedemo measures the drawing too.
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    if (!mw::quitgame) return;
+    emscripten_cancel_main_loop();
+    endrun();
+}
+#endif
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page and its tests: the frames run so far, which every wait counts.
+extern "C" EMSCRIPTEN_KEEPALIVE int mosswick_frames() { return shownFrames; }
+#endif
+
+// Start-up, the frame loop and shutdown of Mosswick.
+int main(int argc, char** argv) {
+    mw::platform::useparentconsole();
+    mw::platform::keepsystemlibraries();
+    const int status = startgame(argc, argv);
+#ifdef __EMSCRIPTEN__
+    if (status != running) {  // the page shows what the game said, in place of "Loading"
+        EM_ASM({ if (Module.mosswickEnded) Module.mosswickEnded($0); }, status);
+        return status;
+    }
+    if (mw::runopts.timedemo) {
+        emscripten_set_main_loop(timedemoframe, 0, 0);
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);  // not waiting for the display
+    } else {
+        emscripten_request_animation_frame_loop(displayframe, nullptr);
+    }
+    return 0;  // the page keeps the program alive; the last frame shuts it down
 #else
+    if (status != running) return status;
+    SetTargetFPS(mw::runopts.timedemo ? 0 : mw::fps);  // a timedemo draws as fast as it can
     while (!WindowShouldClose() && !mw::quitgame) mw::frameloop();
     return shutdown();
 #endif

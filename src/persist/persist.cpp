@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "persist/platform.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 
 namespace mw {
@@ -35,8 +36,14 @@ ReadResult readWhole(const char* path, std::string& text) {
     return result;
 }
 
-// Saving over a file that could not be read would lose it for good: say so and leave it.
+// Saving over a file that could not be read would lose it for good: say so and leave it. A run
+// that keeps the saves (a watched demo) is not the player's own play: nothing of it is kept.
 bool mayWrite(const char* path) {
+    if (runopts.keepSaves) {
+        std::printf("%s not written: this run keeps the saves as they are\n", path);
+        std::fflush(stdout);
+        return false;
+    }
     if (!isUnreadable(path)) return true;
     std::printf("%s not written: it could not be read at start\n", path);
     std::fflush(stdout);

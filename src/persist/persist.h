@@ -28,13 +28,14 @@ void makesettings(const char* path = settingsFile.c_str());
 // The same for a settings line held elsewhere (a demo's); `source` names it in the error line.
 bool applysettings(const std::string& text, const char* source);
 // Writes the option globals to the settings file, through a temporary file renamed over it, so a
-// failed write leaves the old file whole. A file that could not be read at start is left alone.
+// failed write leaves the old file whole. A file that could not be read at start is left alone,
+// and so is every file in a run that keeps the saves (--keep-saves).
 void savesettings(const char* path = settingsFile.c_str());
 // Reads the best-times file into `times`, sorted ascending; a missing or unreadable file leaves
 // it empty, and an unreadable one is never written over.
 void maketimes(const char* path = timesFile.c_str());
 // Writes `times` to the best-times file, through a temporary file renamed over it; a file that
-// could not be read at start is left alone.
+// could not be read at start is left alone, as is every file in a run that keeps the saves.
 void savetimes(const char* path = timesFile.c_str());
 // Puts the finishing time minsEND:secsEND into the table in place of its slowest entry when it is
 // faster than that entry, and writes the file; the table keeps its length.
@@ -52,7 +53,8 @@ std::string appdatafolder(const char* appdata);
 // Keeps the state files in `folder` from now on, making it (and any missing parent, private to
 // the player) when it is not there. A state file the folder lacks is copied from
 // `shippedFolder`, so a first start begins with the game's own best times and options; a file
-// that is there, readable or not, is never touched. False, with one warning line, when the
+// that is there, readable or not, is never touched, and a run that keeps the saves copies
+// nothing. False, with one warning line, when the
 // folder cannot be made: the files keep their names there, and reading and saving say they fail.
 bool usestatefolder(const std::string& folder, const std::string& shippedFolder);
 

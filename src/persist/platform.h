@@ -1,6 +1,7 @@
 // What the game's files need from the operating system, behind one small interface with one
-// implementation per system, side by side: platform_posix.cpp (Linux) and platform_windows.cpp.
-// The build compiles exactly one of them.
+// implementation per system, side by side: platform_posix.cpp with platform_linux.cpp (Linux),
+// platform_posix.cpp with platform_web.cpp (the browser), and platform_windows.cpp. The build
+// compiles exactly one set.
 //
 // Paths are UTF-8 text everywhere in the game; an implementation converts them to what its
 // system takes (wide characters on Windows, so a player's folder with any letters works). Files
@@ -47,6 +48,10 @@ std::string playerfolder();
 // game unpacked or installed anywhere may not be able to write beside itself); false where only
 // an installed game keeps them there.
 extern const bool stateinplayerfolder;
+
+// Called by the POSIX layer after a file was replaced: the browser hands the player's folder on
+// to its IndexedDB store; Linux has nothing to do.
+void filereplaced(const std::string& path);
 
 // The folder that holds the running executable, ending with a separator.
 std::string executablefolder();

@@ -1,23 +1,16 @@
 // The files' platform layer on Linux and other POSIX systems (see platform.h), and in the browser,
-// where emscripten gives the same calls over files in memory: there the player's folder is the
-// page's IndexedDB store (mounted by assets/web/index.html before the game starts), and every
-// file written is handed on to it at once, as a browser tab may close at any moment.
+// where emscripten gives the same calls over files in memory. What differs between the two, the
+// player's folder and what happens once a file was replaced, lives beside this file:
+// platform_linux.cpp and platform_web.cpp.
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
-#include "persist/persist.h"
 #include "persist/platform.h"
 #include "raylib.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
 
 namespace mw::platform {
 
@@ -47,25 +40,7 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-#ifndef __EMSCRIPTEN__
-// The player's home: $HOME, else the account's home folder; nullptr when there is none.
-const char* homefolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return home;
-    const passwd* account = ::getpwuid(::getuid());
-    return account != nullptr ? account->pw_dir : nullptr;
-}
-#endif
-
 }  // namespace
-
-#ifdef __EMSCRIPTEN__
-// The game's own files are in the page's data package, rebuilt at every load: only the IndexedDB
-// folder keeps anything.
-const bool stateinplayerfolder = true;
-#else
-const bool stateinplayerfolder = false;
-#endif
 
 ReadResult readfile(const std::string& path, std::string& text, std::string& step, std::string& why) {
     auto fail = [&](const char* op, int err) {
@@ -121,10 +96,7 @@ bool replacefile(const std::string& path, const std::string& text, std::string& 
         ::unlink(tmp.c_str());
         return failed(why, err);
     }
-#ifdef __EMSCRIPTEN__
-    // The page copies the folder to IndexedDB in the background (mosswickSaved in index.html).
-    EM_ASM({ if (Module.mosswickSaved) Module.mosswickSaved(); });
-#endif
+    filereplaced(path);
     return true;
 }
 
@@ -144,12 +116,6 @@ bool absent(const std::string& path) {
     struct stat s;
     return ::lstat(path.c_str(), &s) != 0 && errno == ENOENT;
 }
-
-#ifdef __EMSCRIPTEN__
-std::string playerfolder() { return "/saves"; }  // IndexedDB, where index.html mounts it
-#else
-std::string playerfolder() { return userdatafolder(std::getenv("XDG_DATA_HOME"), homefolder()); }
-#endif
 
 std::string executablefolder() { return GetApplicationDirectory(); }
 

@@ -5,6 +5,7 @@
 
 #include "persist/persist.h"
 #include "persist/platform.h"
+#include "shell/options.h"
 
 namespace mw {
 
@@ -32,8 +33,9 @@ void warnFolder(const std::string& folder, const char* what, const std::string& 
 
 // Copies the shipped file into the player's folder when the player has none. Only a file that is
 // plainly not there is copied: one that cannot even be looked at may still hold the player's data.
+// A run that keeps the saves adds nothing to the folder either.
 void copyIfMissing(const std::string& shipped, const std::string& own) {
-    if (!platform::absent(own)) return;
+    if (!platform::absent(own) || runopts.keepSaves) return;
     std::string text, step, why;
     if (platform::readfile(shipped, text, step, why) != platform::ReadResult::ok) {
         std::fprintf(stderr, "mosswick: cannot read the shipped %s (%s); %s starts empty\n", shipped.c_str(),

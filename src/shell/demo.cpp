@@ -277,9 +277,6 @@ void startrun() {
     if (!intro) skipintro();
     for (const std::string& item : runopts.gives) grantItemNamed(item);
     if (runopts.printRoom) printroom();
-#ifndef __EMSCRIPTEN__
-    SetTargetFPS(runopts.timedemo ? 0 : fps);  // a timedemo draws as fast as it can
-#endif  // the browser paces the frames itself (main.cpp): raylib's wait would block the page
     firstFrameStart = frameStart = GetTime();
 }
 

@@ -149,6 +149,9 @@ const xoption options[] = {
     {"--watch-stuck", nullptr, "end the run with status 3 if the knight, in play, cannot take a step in any "
                                "direction for 10 seconds of frames",
      setFlag<&xrunoptions::watchStuck>},
+    {"--keep-saves", nullptr, "write no option and no best time in this run, whatever it does in the "
+                              "menus (a demo that is watched, not played)",
+     setFlag<&xrunoptions::keepSaves>},
     {"--version", nullptr, "print the game's version", setFlag<&xrunoptions::version>},
     {"--help", nullptr, "list the options", setFlag<&xrunoptions::help>},
 };

@@ -35,6 +35,7 @@ struct xrunoptions {
     int dieAt = 0;              // the knight takes a fatal hit on this frame (0: never)
     bool hidden = false;        // keep the window hidden (soak runs under a virtual display)
     bool watchStuck = false;    // end the run with status 3 when the knight is walled in (soak runs)
+    bool keepSaves = false;     // write no option and no best time (a demo watched from a page's link)
     bool help = false;
     bool version = false;       // print the version and leave
 };

@@ -121,10 +121,19 @@ void makeshaders();
 void loadshaders();    // the shaders alone
 void unloadshaders();  // the shaders that loaded, and every pass marked off
 void frameloop();   // one frame: draw passes, shader pipeline, overlays, update
-// In the browser, which calls back at the display's rate: the frames to run after `elapsed` more
-// seconds, at 60 a second whatever the rate, with the part of a frame not yet due kept in `owed`.
-// After a long stall (a hidden tab) only a few frames are caught up; the rest is let go.
-int framesdue(double& owed, double elapsed);
+// The browser's pacing: it calls back once per display frame, at the display's rate.
+struct xpacing {
+    double period = 1.0 / fps;  // the display's frame time as measured so far, in seconds
+    int samples = 0;            // display frames measured into `period` (at most 64)
+    double owed = 0;            // world time not yet stepped, in seconds (displays far from 60 Hz)
+};
+// The frames to run in a display frame that came `elapsed` seconds after the last one. The world
+// steps 60 times a second whatever the display's rate, and steps by whole display frames, so a
+// callback that comes a few milliseconds early or late runs the same as one on time: a display
+// near 60 Hz steps the world exactly once per display frame, a missed display frame is caught up
+// in the next one. After a long stall (a hidden tab) only a few frames are caught up; the rest
+// is let go.
+int framesdue(xpacing& pace, double elapsed);
 inline constexpr int catchUpFrames = 4;
 void renderScene(); // the frame's drawing: both passes through the chosen shaders, then the overlays
 void drawnoRender();

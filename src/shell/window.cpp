@@ -1,4 +1,6 @@
 // Start-up, the frame and its render pipeline, and shutdown.
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -260,17 +262,52 @@ void frameloop() {
     afterframe();
 }
 
-int framesdue(double& owed, double elapsed) {
-    // A display at 60 Hz calls back every 1/60 s give or take a millisecond: the slack keeps a
-    // callback that comes a little early from showing the same frame twice and the next two.
-    constexpr double slack = 0.002;
-    owed += elapsed;
-    const int due = static_cast<int>((owed + slack) * fps);
+namespace {
+constexpr double shortestFrame = 1.0 / 360, longestFrame = 1.0 / 20;  // the displays there are
+constexpr int periodSamples = 64;  // display frames the measured frame time averages over
+constexpr int settledSamples = 8;  // measured frames before a skipped display frame can be told
+constexpr double nearSixty = 0.05;  // a display this close to 60 Hz steps once per display frame
+
+// Each callback's own time jitters with the main thread's load, but the display's frames come
+// evenly: the average spacing of the callbacks is the display's frame time. Once that settled, a
+// spacing of a display frame and a half or more is a frame the browser skipped, left out.
+void measureperiod(xpacing& pace, double elapsed) {
+    if (elapsed < shortestFrame || elapsed > longestFrame) return;  // a stall, or no display
+    if (pace.samples >= settledSamples && elapsed >= 1.5 * pace.period) return;
+    pace.samples = std::min(pace.samples + 1, periodSamples);
+    pace.period += (elapsed - pace.period) / pace.samples;
+}
+
+// A display counts as a 60 Hz one while its measured frame time is near 1/60 s. The average of
+// the first few spacings is still off by up to a few milliseconds over their count: the
+// nearness allowed shrinks as they come in.
+bool sixtyhertz(const xpacing& pace) {
+    if (pace.samples == 0) return true;
+    return std::abs(pace.period * fps - 1.0) < std::max(nearSixty, 0.5 / pace.samples);
+}
+
+// Whole frames of `period` in `elapsed`, to the nearest: at least the one being shown.
+int wholeframes(double elapsed, double period) {
+    return std::max(1, static_cast<int>(std::floor(elapsed / period + 0.5)));
+}
+}  // namespace
+
+int framesdue(xpacing& pace, double elapsed) {
+    measureperiod(pace, elapsed);
+    // A display at or near 60 Hz: one world step per display frame, the frames it skipped
+    // caught up.
+    if (sixtyhertz(pace)) {
+        pace.owed = 0;
+        return std::min(wholeframes(elapsed, 1.0 / fps), catchUpFrames);
+    }
+    // Other rates: each display frame brings its measured time, stepped to the nearest frame.
+    pace.owed += wholeframes(elapsed, pace.period) * pace.period;
+    const int due = static_cast<int>(std::floor(pace.owed * fps + 0.5));
     if (due > catchUpFrames) {
-        owed = 0;
+        pace.owed = 0;
         return catchUpFrames;
     }
-    owed -= static_cast<double>(due) / fps;
+    pace.owed -= static_cast<double>(due) / fps;
     return due;
 }
 

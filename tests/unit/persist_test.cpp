@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "persist/persist.h"
+#include "shell/options.h"
 #include "shell/shell.h"
 #include "testsupport.h"
 
@@ -76,6 +77,7 @@ protected:
         mw::times = savedTimes;
         mw::unreadableStateFiles = savedUnreadable;
         mw::besttime = false;
+        mw::runopts.keepSaves = false;
         fs::remove_all(dir);
     }
     static void write(const std::string& path, const std::string& text) {
@@ -488,6 +490,37 @@ TEST_F(StateFiles, AMissingFileIsWrittenAfresh) {
     putOptions(knownOptions());
     savesettings(st.c_str());
     EXPECT_EQ(read(st), "1,0,1,0,1,0,1,0,2,7,1");
+}
+
+// A run that keeps the saves (a demo watched from a link) writes nothing, whatever its keys do:
+// not the options, not a best time, not a reset, and no shipped file into an empty folder.
+TEST_F(StateFiles, ARunThatKeepsTheSavesWritesNothing) {
+    using namespace mw;
+    write(st, "1,0,0,1,0,0,1,1,0,7,0");
+    write(sc, "300,400,500");
+    makesettings(st.c_str());
+    maketimes(sc.c_str());
+    runopts.keepSaves = true;
+    testing::internal::CaptureStdout();
+    volume = 0.3f;
+    savesettings(st.c_str());
+    savetimes(sc.c_str());
+    minsEND = 0;
+    secsEND = 10;
+    addtime(sc.c_str());
+    resetbesttimes(sc.c_str());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read(st), "1,0,0,1,0,0,1,1,0,7,0");
+    EXPECT_EQ(read(sc), "300,400,500");
+    EXPECT_NE(out.find(st + " not written: this run keeps the saves as they are"), std::string::npos) << out;
+    EXPECT_NE(out.find(sc + " not written: this run keeps the saves as they are"), std::string::npos) << out;
+
+    const fs::path empty = dir / "empty";
+    const std::string settingsWas = settingsFile, timesWas = timesFile;
+    EXPECT_TRUE(usestatefolder(empty.string(), dir.string()));
+    settingsFile = settingsWas;
+    timesFile = timesWas;
+    EXPECT_TRUE(fs::is_empty(empty)) << "the shipped files were copied in";
 }
 
 }  // namespace

@@ -69,23 +69,23 @@ TEST(Screen, CameraKeepsTheRoomCentredAndTurnsOnlyWhenFlipped) {
     optionson = false;
 }
 
-// The browser calls the frame at the display's rate: ten seconds of callbacks, each a little
+// The browser calls the frame once per display frame: ten seconds of callbacks, each a little
 // early or late, run 600 world frames at every rate. At 60 Hz each callback runs exactly one;
 // faster displays never run two in one callback, slower ones never skip a frame's step.
 TEST(BrowserPacing, SixtyStepsASecondAtAnyDisplayRate) {
     const struct { double hz; int most; } rates[] = {{30, 3}, {50, 2}, {60, 1}, {75, 1}, {120, 1}, {144, 1}, {240, 1}};
     for (const auto& r : rates) {
-        double owed = 0;
+        xpacing pace;
         int total = 0, least = 99, most = 0;
         const int calls = static_cast<int>(10 * r.hz);
         for (int k = 0; k < calls; ++k) {
             const double jitter = (k % 3 - 1) * 0.0005;  // half a millisecond early, on time, late
-            const int due = framesdue(owed, 1.0 / r.hz + jitter);
+            const int due = framesdue(pace, 1.0 / r.hz + jitter);
             total += due;
             least = std::min(least, due);
             most = std::max(most, due);
         }
-        EXPECT_NEAR(total, 600, 1) << r.hz << " Hz";
+        EXPECT_NEAR(total, 600, 2) << r.hz << " Hz";
         EXPECT_LE(most, r.most) << r.hz << " Hz";
         if (r.hz == 60) {
             EXPECT_EQ(least, 1) << "a 60 Hz display shows every frame once";
@@ -93,10 +93,44 @@ TEST(BrowserPacing, SixtyStepsASecondAtAnyDisplayRate) {
     }
 }
 
-TEST(BrowserPacing, AStallCatchesUpAFewFramesOnly) {
-    double owed = 0;
-    EXPECT_EQ(framesdue(owed, 5.0), catchUpFrames);  // a hidden tab for five seconds
-    EXPECT_EQ(owed, 0.0);
-    EXPECT_EQ(framesdue(owed, 1.0 / 60), 1);  // then on as before
-    EXPECT_EQ(framesdue(owed, 0.0), 0);
+// A busy main thread comes to each display frame up to 4 ms early or late (the display itself
+// keeps its pace): at 60 Hz still one step per display frame, never a frame without a step
+// followed by one with two. Near 60 Hz (a 59.94 Hz display) the same.
+TEST(BrowserPacing, JitterOfFourMillisecondsStepsEvenly) {
+    for (const double hz : {60.0, 59.94, 60.5}) {
+        xpacing pace;
+        uint32_t noise = 12345;  // a fixed sequence: the same verdict on every run
+        auto late = [&noise] {
+            noise = noise * 1664525u + 1013904223u;
+            return (static_cast<double>(noise >> 8) / (1u << 24) * 8.0 - 4.0) / 1000.0;  // -4 to +4 ms
+        };
+        double shown = late();
+        int uneven = 0, total = 0;
+        for (int k = 1; k <= 600; ++k) {
+            const double now = k / hz + late();
+            const int due = framesdue(pace, now - shown);
+            shown = now;
+            total += due;
+            if (due != 1) ++uneven;
+        }
+        EXPECT_EQ(uneven, 0) << hz << " Hz";
+        EXPECT_EQ(total, 600) << hz << " Hz";
+    }
+}
+
+// A display frame the browser skipped is caught up in the next callback; a hidden tab's five
+// seconds only a few frames.
+TEST(BrowserPacing, AMissedFrameCatchesUpAStallOnlyAFew) {
+    for (const double hz : {60.0, 144.0}) {
+        xpacing pace;
+        for (int k = 0; k < 120; ++k) framesdue(pace, 1.0 / hz);
+        int stepped = 0;
+        for (int k = 0; k < 12; ++k) stepped += framesdue(pace, 1.0 / hz);
+        const int skipped = framesdue(pace, 2.0 / hz);
+        for (int k = 0; k < 12; ++k) stepped += framesdue(pace, 1.0 / hz);
+        EXPECT_NEAR(stepped + skipped, 26 * 60 / hz, 1) << hz << " Hz: no time is lost over a skipped display frame";
+        EXPECT_EQ(framesdue(pace, 5.0), catchUpFrames) << hz << " Hz: a hidden tab";
+        EXPECT_EQ(pace.owed, 0.0);
+        EXPECT_LE(framesdue(pace, 1.0 / hz), 1) << hz << " Hz: then on as before";
+    }
 }

@@ -2,7 +2,7 @@
 // The browser game played in headless Chromium (Debian's chromium-headless-shell, driven by
 // puppeteer-core), beside the desktop game, which gives the pictures and checksums to match.
 //   node browser.test.js PART SITE NATIVE_RUN WORK
-// PART: keys | picture | saves | demos | nowebgl. SITE is build-web/site, NATIVE_RUN the native
+// PART: keys | picture | saves | address | storage | demos | nowebgl. SITE is build-web/site, NATIVE_RUN the native
 // build's run folder (the desktop game, played under the display of the caller), WORK a scratch
 // folder, kept afterwards with the pictures for review.
 //
@@ -27,9 +27,12 @@ function fail(why) {
 const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 // ---- A static server on 127.0.0.1: the site, and beside it /beside/ for files a player fetches
+// The tests forbid caching, so each page load fetches the game as it is now; the benchmark lets
+// the browser cache the site as a web host would (`cacheable`), so a second load is a warm one.
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream', '.dem': 'text/plain' };
-function serve() {
+const served = { requests: 0, bytes: 0 };  // what the server sent, for the benchmark
+function serve(cacheable) {
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const file = url.startsWith('/beside/')
@@ -37,8 +40,10 @@ function serve() {
       : path.join(SITE, url === '/' ? 'index.html' : path.normalize(url).replace(/^([/\\])+/, ''));
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404); res.end(); return; }
+      ++served.requests;
+      served.bytes += body.length;
       res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-store' });
+                           'Cache-Control': cacheable ? 'public, max-age=3600' : 'no-store' });
       res.end(body);
     });
   });
@@ -65,13 +70,15 @@ class Game {
     page.on('console', m => this.log.push(m.text()));
     page.on('pageerror', e => this.log.push('pageerror: ' + e.message));
   }
-  static async open(browser, base, query, before) {
+  // `harness`: options no link may carry (--record, --shot), handed over as a test harness may.
+  static async open(browser, base, query, before, harness) {
     const page = await browser.newPage();
     // A small page: the browser composites it in software too, and the game's pictures are read
     // from its own drawing, whatever size the page shows it at.
     await page.setViewport({ width: 640, height: 360 });
     const game = new Game(page, base);
     if (before) await before(page);
+    if (harness) await page.evaluateOnNewDocument(h => { window.mosswickTestOptions = h; }, harness);
     await page.goto(`${base}/?${query}`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
     return game;
   }
@@ -85,7 +92,17 @@ class Game {
     return this.page.evaluate(() => ({
       frames: window.Module && Module.calledRun && Module._mosswick_frames ? Module._mosswick_frames() : -1,
       exit: window.mosswickExit,
-      saves: window.mosswickSaves || 0,
+      saves: window.mosswickStorage ? mosswickStorage.written : 0,
+      failures: window.mosswickStorage ? mosswickStorage.failures : 0,
+      writing: window.mosswickStorage ? mosswickStorage.writing || mosswickStorage.again : false,
+    }));
+  }
+  // The lines the page shows, and what it shows in place of the game when that ended at once.
+  said() {
+    return this.page.evaluate(() => ({
+      notes: Array.from(document.querySelectorAll('#notes li')).map(l => l.textContent),
+      output: document.getElementById('said').textContent,
+      loading: getComputedStyle(document.getElementById('loading')).display !== 'none',
     }));
   }
   // Polls until `done(state)`; fails when the game ran `limit` frames past the start of the wait
@@ -168,17 +185,24 @@ function gives(name) {
 
 // Space through the intro, Right held: the knight walks. The run was recorded in the browser, and
 // the desktop game replays that demo to the same end, checksum included.
+// The run ends on a fixed frame, and each wait below may overshoot its frames on a busy machine:
+// the run's length is the frames the presses need plus that slack, counted in frames.
+const KEY_PRESSES = 12, KEY_WAITS = 2 * KEY_PRESSES + 2, KEY_OVERSHOOT = 25;
 async function keys(browser, base) {
-  const game = await Game.open(browser, base, 'seed=11&size=640x360&frames=900&record=/keys.dem');
+  const planned = 1 + KEY_PRESSES * (3 + 37) + 240;
+  const end = planned + KEY_WAITS * KEY_OVERSHOOT;
+  const game = await Game.open(browser, base, `seed=11&size=640x360&frames=${end}`, null, ['--record', '/keys.dem']);
   await game.frames(1, 'the first frame');
-  for (let k = 0; k < 12; ++k) {
+  for (let k = 0; k < KEY_PRESSES; ++k) {
     await game.press(' ', 3, 37);
   }
   await game.page.keyboard.down('ArrowRight');
   await game.frames(240, 'Right held');
   await game.page.keyboard.up('ArrowRight');
-  const end = await game.ended(900);
-  if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
+  const letGo = (await game.state()).frames;
+  if (letGo >= end) fail(`the waits overshot the run's end by more than its slack: Right let go at frame ${letGo} of ${end}`);
+  const ended = await game.ended(end);
+  if (ended.exit !== 0) fail(`the run ended with status ${ended.exit}`);
   const summary = game.summary();
   console.log('browser: ' + summary);
   if (field(summary, 'screen') !== 'play') fail(`not in play at the end: ${summary}`);
@@ -200,7 +224,8 @@ async function picture(browser, base) {
     const pipe = pipeline.length ? ['--pipeline', pipeline[1]] : [];
     const own = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem'), '--frames', '120',
                          '--shot', `120:${path.join(WORK, `desktop-${name}.png`)}`, ...pipe]);
-    const game = await Game.open(browser, base, `timedemo=demos/level1.dem&frames=120&shot=120:/shot.png${extra}`);
+    const game = await Game.open(browser, base, `timedemo=demos/level1.dem&frames=120${extra}`, null,
+                                 ['--shot', '120:/shot.png']);
     const end = await game.ended(200);
     if (end.exit !== 0) fail(`${name}: the run ended with status ${end.exit}\n${game.log.join('\n')}`);
     const web = path.join(WORK, `web-${name}.png`);
@@ -269,6 +294,235 @@ async function saves(browser, base) {
   console.log(`saves: volume ${start} -> ${lowered}, kept over a reload; a broken file gives the defaults`);
 }
 
+// ---- The stored files, read and written from a page of the site that is not the game --------
+// IndexedDB as the game's page keeps it: the database "/saves", one record per file.
+const PLAYERS_OWN = { '/saves/st.000': '1,0,0,1,0,0,1,1,0,7,0', '/saves/sc.000': '301,402,503,604' };
+async function onSite(browser, base, work, arg) {
+  const page = await browser.newPage();
+  await page.goto(`${base}/not-the-game`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  try {
+    return await page.evaluate(work, arg);
+  } finally {
+    await page.close();
+  }
+}
+// The stored files, path to bytes as hexadecimal text: compared byte for byte.
+function stored(browser, base) {
+  return onSite(browser, base, () => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve({}); return; }
+      const files = {};
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onerror = () => reject(cursor.error);
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) { db.close(); resolve(files); return; }
+        if (c.value.contents) files[c.key] = Array.from(c.value.contents, b => b.toString(16).padStart(2, '0')).join('');
+        c.continue();
+      };
+    };
+  }));
+}
+const sorted = files => Object.fromEntries(Object.entries(files).sort(([a], [b]) => (a < b ? -1 : 1)));
+const hex = files => sorted(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v).toString('hex')])));
+const text = files => JSON.stringify(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v, 'hex').toString()])));
+async function expectStored(browser, base, files, what) {
+  const now = sorted(await stored(browser, base));
+  if (JSON.stringify(now) !== JSON.stringify(hex(files))) fail(`${what}: the stored files are ${text(now)}, not ${JSON.stringify(files)}`);
+}
+// Empties the store and puts the player's own files in it, as the game's page would have.
+function storeOwn(browser, base, files) {
+  return onSite(browser, base, own => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/saves', 21);
+    open.onupgradeneeded = () => {
+      const store = open.result.objectStoreNames.contains('FILE_DATA')
+        ? open.transaction.objectStore('FILE_DATA') : open.result.createObjectStore('FILE_DATA');
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const t = db.transaction('FILE_DATA', 'readwrite');
+      const store = t.objectStore('FILE_DATA');
+      store.clear();
+      for (const [name, body] of Object.entries(own)) {
+        store.put({ timestamp: new Date(2020, 0, 1), mode: 0o100666, contents: new TextEncoder().encode(body) }, name);
+      }
+      t.oncomplete = () => { db.close(); resolve(); };
+      t.onerror = () => reject(t.error);
+    };
+  }), files);
+}
+
+// A demo that opens the options menu, turns the volume up and closes the menu, which saves the
+// options when the player does it (the desktop's screens test plays the same keys).
+function menuDemo() {
+  const at = { 5: 'escape', 160: 'keyRight', 175: 'escape' };
+  for (let k = 0; k < 9; ++k) at[20 + 15 * k] = 'downPressed';
+  const runs = [];
+  let last = 0;
+  for (const frame of Object.keys(at).map(Number).sort((a, b) => a - b)) {
+    if (frame - 1 > last) runs.push(String(frame - 1 - last));
+    runs.push('1 ' + at[frame]);
+    last = frame;
+  }
+  runs.push('10');
+  return ['mosswick-demo 1', 'seed 3', 'size 640x360', 'level 1', 'intro 0', 'settings 1,0,0,1,0,0,1,1,0,5,0',
+          `frames ${last + 10}`, ...runs, 'end', ''].join('\n');
+}
+
+// Crafted addresses: each refused option or demo name gives its line on the page and the game
+// starts anyway; ?help and a wrong value show what the game said in place of "Loading"; a demo
+// from a link is watched, and what its keys do in the menus is not kept. None of them changes a
+// stored file, and the page cannot reach another site.
+async function address(browser, base) {
+  fs.mkdirSync(path.join(WORK, 'beside'), { recursive: true });
+  fs.writeFileSync(path.join(WORK, 'beside', 'menu.dem'), menuDemo());
+  await storeOwn(browser, base, PLAYERS_OWN);
+  // Another site, which the game's page may not reach: the same server under another name.
+  const elsewhere = `http://localhost:${new URL(base).port}/index.html`;
+  const reach = url => fetch(url, { mode: 'no-cors' }).then(() => 'reached', () => 'blocked');
+  if (await onSite(browser, base, reach, elsewhere) !== 'reached') fail(`${elsewhere} does not answer a page without the policy`);
+  const cases = [
+    { query: 'summary=/saves/sc.000&record=/saves/st.000&shot=1:/saves/x.png&nosuch=1&seed&frames=600',
+      lines: [/\?summary is not taken from a link: it writes/, /\?record is not taken/, /\?shot is not taken/,
+              /\?nosuch is not an option/, /\?seed needs a value/] },
+    { query: 'play=/saves/st.000&play=../st.000&play=http://127.0.0.1:1/x.dem&play=//elsewhere.example/x.dem' +
+             '&play=.&play=demos/&play=a%5Cb.dem&frames=600',
+      lines: Array(7).fill(/\?play and \?timedemo take a demo on this site/) },
+    { query: 'timedemo=beside/missing.dem&frames=600', lines: [/The demo beside\/missing.dem could not be fetched \(HTTP 404\)/] },
+    { query: 'help', output: /--seed N[\s\S]*A link to this page may carry: .*\?seed/ },
+    { query: 'seed=abc', output: /--seed 'abc': expected a whole number[\s\S]*did not start \(status 2\)/ },
+    { query: 'play=beside/menu.dem', log: /st\.000 not written: this run keeps the saves as they are/, ends: true },
+  ];
+  for (const c of cases) {
+    const game = await Game.open(browser, base, c.query);
+    if (c.output) {
+      await game.until(`${c.query}: the game's own end`, 0, s => s.exit !== undefined);
+    } else if (c.ends) {
+      await game.ended(600);
+    } else {
+      await game.frames(20, `${c.query}: the game running`);
+    }
+    const seen = await game.said();
+    for (const line of c.lines || []) {
+      const i = seen.notes.findIndex(n => line.test(n));
+      if (i < 0) fail(`${c.query}: no line ${line} on the page: ${JSON.stringify(seen.notes)}`);
+      seen.notes.splice(i, 1);
+    }
+    if (c.output && !c.output.test(seen.output)) fail(`${c.query}: the page shows ${JSON.stringify(seen.output)}`);
+    if (c.output && seen.loading) fail(`${c.query}: the page still says it is loading`);
+    if (c.log && !game.log.some(l => c.log.test(l))) fail(`${c.query}: no ${c.log} on the console:\n${game.log.join('\n')}`);
+    if (!c.output && !c.ends && (await game.state()).exit === undefined && seen.loading) fail(`${c.query}: still loading`);
+    if (await game.page.evaluate(reach, elsewhere) !== 'blocked') fail(`${c.query}: the page reached another site`);
+    await game.page.screenshot({ path: path.join(WORK, `address-${cases.indexOf(c) + 1}.png`) });
+    await game.page.close();
+    await expectStored(browser, base, PLAYERS_OWN, c.query);
+    console.log(`address ${c.query}: ${seen.notes.length ? 'also ' + JSON.stringify(seen.notes) : 'as expected'}`);
+  }
+}
+
+// The browser's storage failing under the game, and a second tab. The game writes a file and hands
+// it on (Module.mosswickSaved, what its file layer calls after every save); the stubs make
+// IndexedDB fail where a full disk, a private window or a broken profile would. Each case ends
+// with the stored files as they must be, byte for byte.
+const STUBS = () => {
+  const real = { cursor: IDBIndex.prototype.openKeyCursor, put: IDBObjectStore.prototype.put };
+  window.stub = { failRead: false, failPuts: 0 };
+  IDBIndex.prototype.openKeyCursor = function (...a) {
+    if (window.stub.failRead) throw new DOMException('stubbed failing read', 'UnknownError');
+    return real.cursor.apply(this, a);
+  };
+  IDBObjectStore.prototype.put = function (...a) {
+    if (window.stub.failPuts > 0) {
+      --window.stub.failPuts;
+      throw new DOMException('stubbed failing write', 'QuotaExceededError');
+    }
+    return real.put.apply(this, a);
+  };
+};
+function gameSaves(game, settings) {
+  return game.page.evaluate(t => {
+    Module.FS.writeFile('/saves/st.000', t);
+    Module.mosswickSaved();
+  }, settings);
+}
+async function storage(browser, base) {
+  const own = PLAYERS_OWN;
+  const saved = text => ({ ...own, '/saves/st.000': text });
+  const cases = [
+    { name: 'a failing read', stub: { failRead: true }, line: /could not be read .*stubbed failing read.*saves nothing/,
+      run: async game => {
+        await gameSaves(game, '0,0,0,0,0,0,1,0,0,1,0');
+        await game.frames(30, 'a save that must not happen');
+        if ((await game.state()).saves) fail('a save was written after a failed read');
+        return own;
+      } },
+    { name: 'a failing write, then one that works', stub: { failPuts: 1 }, line: /options and best times are saved/,
+      run: async game => {
+        await gameSaves(game, '1,1,1,1,1,1,1,1,1,1,1');
+        await game.until('the failed save', 300, s => s.failures === 1 && !s.writing);
+        const seen = await game.said();
+        if (!seen.notes.some(n => /could not be saved .*stubbed failing write.*next save tries again/.test(n))) {
+          fail('no line about the failed save: ' + JSON.stringify(seen.notes));
+        }
+        await expectStored(browser, base, own, 'after the failed save');
+        await gameSaves(game, '1,0,0,1,0,0,1,1,0,3,0');
+        await game.until('the next save', 300, s => s.saves === 1 && !s.writing);
+        return saved('1,0,0,1,0,0,1,1,0,3,0');
+      } },
+    { name: 'a write during a write', stub: {},
+      run: async game => {
+        await game.page.evaluate(() => {
+          for (const v of ['1,0,0,1,0,0,1,1,0,1,0', '1,0,0,1,0,0,1,1,0,2,0', '1,0,0,1,0,0,1,1,0,9,0']) {
+            Module.FS.writeFile('/saves/st.000', v);
+            Module.mosswickSaved();
+          }
+        });
+        await game.until('the saves written', 300, s => s.saves >= 1 && !s.writing);
+        if (game.log.some(l => /syncfs operations in flight/.test(l))) fail('two copies to IndexedDB ran at once');
+        return saved('1,0,0,1,0,0,1,1,0,9,0');
+      } },
+    { name: 'two tabs', stub: {}, line: null,
+      run: async (first, open) => {
+        const second = await open();
+        await second.frames(10, 'the second tab');
+        const seen = await second.said();
+        if (!seen.notes.some(n => /open in another tab: this one saves nothing/.test(n))) {
+          fail('the second tab does not say the game is open in another: ' + JSON.stringify(seen.notes));
+        }
+        await gameSaves(second, '0,0,0,0,0,0,0,0,0,0,0');
+        await second.frames(30, 'a save from the second tab that must not happen');
+        await expectStored(browser, base, own, 'after a save in the second tab');
+        await gameSaves(first, '1,0,0,1,0,0,1,1,0,4,0');
+        await first.until('the first tab\'s save', 300, s => s.saves === 1 && !s.writing);
+        await second.page.close();
+        return saved('1,0,0,1,0,0,1,1,0,4,0');
+      } },
+  ];
+  for (const c of cases) {
+    await storeOwn(browser, base, own);
+    const open = () => Game.open(browser, base, 'seed=3&size=640x360', async page => {
+      await page.evaluateOnNewDocument(STUBS);
+      await page.evaluateOnNewDocument(st => Object.assign(window.stub, st), c.stub);
+    });
+    const game = await open();
+    await game.frames(10, `${c.name}: the game running`);
+    await game.page.evaluate(() => { window.stub.failRead = false; });
+    const expected = await c.run(game, open);
+    if (c.line) {
+      const seen = await game.said();
+      if (!seen.notes.some(n => c.line.test(n))) fail(`${c.name}: no line ${c.line} on the page: ${JSON.stringify(seen.notes)}`);
+    }
+    await game.page.close();
+    await expectStored(browser, base, expected, c.name);
+    console.log(`storage ${c.name}: the stored files as they must be`);
+  }
+}
+
 // The kept demos replay to the desktop's summary lines, checksum included: level 1 fetched from
 // beside the page (as a bug report's demo would be), the crowded one from the game's data.
 async function demos(browser, base) {
@@ -317,11 +571,17 @@ async function nowebgl(browser, base) {
 // Not a test, the measurements of bench/webbench.sh: the time from opening the page to the first
 // frame, and the kept level-1 demo's frames per second in the browser and on the desktop.
 async function bench(browser, base) {
+  // The first load with an empty cache, the second a player's next visit: from the browser's
+  // cache, with the game's compiled code kept too.
+  const client = await (await browser.newPage()).target().createCDPSession();
+  await client.send('Network.clearBrowserCache');
   for (let k = 1; k <= 2; ++k) {
+    const before = { ...served };
     const game = await Game.open(browser, base, 'seed=4');
     await game.frames(1, 'the first frame');
     const ms = await game.page.evaluate(() => window.mosswickFirstFrameMs);
-    console.log(`webbench first_frame_ms=${Math.round(ms)} load=${k}${k === 1 ? ' (empty cache)' : ''}`);
+    const sent = `${served.requests - before.requests} requests, ${served.bytes - before.bytes} bytes served`;
+    console.log(`webbench first_frame_ms=${Math.round(ms)} load=${k} ${k === 1 ? '(empty cache)' : '(warm cache)'} ${sent}`);
     await game.page.close();
   }
   // One after the other, so neither slows the other.
@@ -333,14 +593,14 @@ async function bench(browser, base) {
 }
 
 async function main() {
-  const parts = { keys, picture, saves, demos, nowebgl, bench };
+  const parts = { keys, picture, saves, address, storage, demos, nowebgl, bench };
   if (!parts[part]) fail(`unknown part '${part}' (${Object.keys(parts).join(', ')})`);
   for (const f of ['index.html', 'mosswick.js', 'mosswick.wasm', 'mosswick.data']) {
     if (!fs.existsSync(path.join(SITE, f))) fail(`${SITE}/${f} is missing: bash scripts/build.sh --web`);
   }
   fs.rmSync(WORK, { recursive: true, force: true });
   fs.mkdirSync(WORK, { recursive: true });
-  const server = await serve();
+  const server = await serve(part === 'bench');
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await launch();
   const guard = setTimeout(() => {
