@@ -29,11 +29,14 @@ add_custom_command(OUTPUT ${MW_ICO}
   COMMENT "Making the Windows icon"
   VERBATIM)
 
-# The icon and the version (Explorer's Properties > Details) as resources of the executable.
+# The icon, the version (Explorer's Properties > Details) and the manifest, which declares long
+# paths, as resources of the executable.
 enable_language(RC)
+set(MW_MANIFEST ${CMAKE_BINARY_DIR}/generated/mosswick.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/dist/mosswick.manifest.in ${MW_MANIFEST} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/mosswick.rc.in ${CMAKE_BINARY_DIR}/generated/mosswick.rc @ONLY)
 target_sources(mosswick PRIVATE ${CMAKE_BINARY_DIR}/generated/mosswick.rc)
-set_source_files_properties(${CMAKE_BINARY_DIR}/generated/mosswick.rc PROPERTIES OBJECT_DEPENDS ${MW_ICO})
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/mosswick.rc PROPERTIES OBJECT_DEPENDS "${MW_ICO};${MW_MANIFEST}")
 
 # A player starts the game from Explorer, where a console window would only be in the way; a
 # developer's build can keep it (-DMW_WINDOWS_CONSOLE=ON). The game attaches to the console it

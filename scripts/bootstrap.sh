@@ -12,7 +12,8 @@
 # With --web it also installs emscripten, headless Chromium and node, builds raylib for the browser
 # (WebGL 2) into a third cache folder (scripts/build.sh --web), and puppeteer-core, pinned by
 # tests/web/package-lock.json, into tests/web/node_modules for the browser tests.
-set -euo pipefail
+# -E: the error trap fires for a failure inside a function too (build_deps, pick_version…).
+set -Eeuo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 GLFW_PIN="3.4-3"      ; GLFW_SUITE="trixie"
@@ -21,7 +22,11 @@ CACHE_ROOT="${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}"
 
 STEP="start"
 step() { STEP="$1"; echo "==> [bootstrap] $1"; }
-trap 'echo "!!! [bootstrap] failed during: $STEP" >&2' ERR
+# Said once, by the script itself: a subshell's failure reaches it as the subshell's status.
+trap '[ "$BASH_SUBSHELL" != 0 ] || echo "!!! [bootstrap] failed during: $STEP" >&2' ERR
+# The scratch folder for the sources and their builds goes whether the bootstrap worked or not.
+WORK=""
+trap '[ -z "$WORK" ] || rm -rf "$WORK"' EXIT
 
 SUDO=""
 if [ "$(id -u)" != 0 ]; then
@@ -138,7 +143,6 @@ MIRROR=$(mirror)
 [ -n "$MIRROR" ] || { echo "!!! no Debian mirror found in /etc/apt" >&2; false; }
 KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/mosswick-deps.XXXXXX")
-trap 'echo "!!! [bootstrap] failed during: $STEP" >&2' ERR
 mkdir -p "$WORK/lists/partial" "$WORK/cache/archives/partial" "$WORK/src"
 cat > "$WORK/sources.list" <<EOF
 deb-src [signed-by=$KEYRING] $MIRROR $GLFW_SUITE main
@@ -242,5 +246,4 @@ if [ "$NEED_WEB" = 1 ]; then
   rm -rf "$WEB_PREFIX"; mv "$STAGE" "$WEB_PREFIX"; touch "$WEB_PREFIX/.done"
   echo "$WEB_PREFIX" > "$CACHE_ROOT/prefix-web"
 fi
-rm -rf "$WORK"
 step "done"

@@ -12,10 +12,16 @@
 #   bash scripts/build.sh --web              the browser game, built with emscripten into build-web/
 #                                            (the site to host in build-web/site/); it takes the
 #                                            atlas and the sound generator from build/, built first
+#   bash scripts/build.sh --windows --web    both of those
 #   bash scripts/build.sh [--sanitize|--windows|--web] --target T ...   only the named targets
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CACHE_ROOT="${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}"
+# The bootstrap names the folder where it built raylib and GLFW; a fresh machine has none yet.
+[ -f "$CACHE_ROOT/prefix" ] || {
+  echo "!!! [build] no raylib and GLFW built in $CACHE_ROOT yet: run the bootstrap first (bash scripts/bootstrap.sh)" >&2
+  exit 1
+}
 PREFIX=$(cat "$CACHE_ROOT/prefix")
 SANITIZE=OFF
 WINDOWS=0
@@ -42,8 +48,7 @@ nativeassets() {
   [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target "$@"
 }
-if [ "$WINDOWS" = 1 ]; then
-  [ -f "$CACHE_ROOT/prefix-win64" ] || { echo "!!! [build] run: bash scripts/bootstrap.sh --windows" >&2; exit 1; }
+windowsgame() {
   WIN_PREFIX=$(cat "$CACHE_ROOT/prefix-win64")
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
   nativeassets mw_assets mw_icons
@@ -58,10 +63,9 @@ if [ "$WINDOWS" = 1 ]; then
     -Dglfw3_DIR="$WIN_PREFIX/lib/cmake/glfw3" -Draylib_DIR="$WIN_PREFIX/lib/cmake/raylib" \
     -DGTest_DIR="$WIN_PREFIX/lib/cmake/GTest" -DMW_NATIVE_BUILD="$BUILD" "${LAUNCHER[@]}" >/dev/null
   echo "==> [build] compiling the Windows game"
-  exec cmake --build "$WIN_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
-fi
-if [ "$WEB" = 1 ]; then
-  [ -f "$CACHE_ROOT/prefix-web" ] || { echo "!!! [build] run: bash scripts/bootstrap.sh --web" >&2; exit 1; }
+  cmake --build "$WIN_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
+}
+browsergame() {
   WEB_PREFIX=$(cat "$CACHE_ROOT/prefix-web")
   WEB_BUILD="${MOSSWICK_WEB_BUILD:-$ROOT/build-web}"
   nativeassets mw_assets
@@ -74,7 +78,20 @@ if [ "$WEB" = 1 ]; then
     -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -Draylib_DIR="$WEB_PREFIX/lib/cmake/raylib" \
     -DMW_NATIVE_BUILD="$BUILD" >/dev/null
   echo "==> [build] compiling the browser game"
-  exec cmake --build "$WEB_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
+  cmake --build "$WEB_BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"
+}
+# Either cross build, or both one after the other; each needs its own prefix from the bootstrap,
+# both looked for before anything is built.
+if [ "$WINDOWS" = 1 ] || [ "$WEB" = 1 ]; then
+  if [ "$WINDOWS" = 1 ] && [ ! -f "$CACHE_ROOT/prefix-win64" ]; then
+    echo "!!! [build] run the bootstrap first: bash scripts/bootstrap.sh --windows" >&2; exit 1
+  fi
+  if [ "$WEB" = 1 ] && [ ! -f "$CACHE_ROOT/prefix-web" ]; then
+    echo "!!! [build] run the bootstrap first: bash scripts/bootstrap.sh --web" >&2; exit 1
+  fi
+  if [ "$WINDOWS" = 1 ]; then windowsgame; fi
+  if [ "$WEB" = 1 ]; then browsergame; fi
+  exit 0
 fi
 COMPILER=()
 if [ "$SANITIZE" = ON ]; then

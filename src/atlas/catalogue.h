@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "raylib.h"
@@ -234,6 +235,13 @@ inline constexpr StripDef fixedStrips[] = {
     {"chest", 445, 58, 17, 17, 3, 24, 3, 1},
     coinStrip,
 };
+
+// The strip of fixedStrips called `name`, or an empty one where there is none.
+constexpr StripDef fixedStrip(std::string_view name) {
+    for (const StripDef& s : fixedStrips)
+        if (name == s.name) return s;
+    return {};
+}
 
 // The HUD coin's first frame.
 inline constexpr Rectangle coinStart{coinStrip.xl, coinStrip.yt, coinStrip.W, coinStrip.h};

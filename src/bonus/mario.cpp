@@ -85,8 +85,7 @@ void drawKnight() {
     DrawTexturePro(imgs, marioImg, Rectangle{b.x - b.width / 4, b.y - b.height / 4, 1.5f * b.width, 1.5f * b.height}, ori,
                    0, WHITE);
     if (frames % 4 != 0) return;
-    marioImg.x += pl.sizImg;
-    if (marioImg.x > pl.imgWalkX + static_cast<float>(pl.framesWalk - 1) * pl.sizImg) marioImg.x = pl.imgWalkX;
+    stepStrip(marioImg, pl.imgWalkX, pl.framesWalk, pl.sizImg, StripWrap::atEnd);  // the knight's own walk
 }
 
 }  // namespace

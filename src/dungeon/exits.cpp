@@ -14,8 +14,6 @@ namespace mw {
 namespace {
 constexpr int exitPlacementCalls = 1000;  // 500 candidates each; an empty room needs one
 
-bool validRoom(int r) { return r >= 0 && static_cast<std::size_t>(r) < level.size(); }
-
 // Moves v toward target by step, settling on it when within one step.
 void stepToward(float& v, float target, float step) {
     if (target - v > step) {
@@ -96,15 +94,14 @@ void upRoomCrossing() {
         side = 3;
     }
 
-    if (validRoom(roomNum)) {
-        const xroom& room = level[static_cast<std::size_t>(roomNum)];
-        for (std::size_t i = 0; i < room.doorSides.size() && i < room.nextRooms.size(); ++i) {
-            if (room.doorSides[i] != side) continue;
-            int next = static_cast<int>(room.nextRooms[i]);
-            if (validRoom(next)) {
-                roomNum = next;
-                level[static_cast<std::size_t>(next)].visited = true;
-            }
+    if (const xroom* room = currentRoom()) {
+        for (std::size_t i = 0; i < room->doorSides.size() && i < room->nextRooms.size(); ++i) {
+            if (room->doorSides[i] != side) continue;
+            const int from = roomNum;
+            roomNum = static_cast<int>(room->nextRooms[i]);
+            // A door to no room of this level leaves the knight where it was.
+            if (xroom* arrived = currentRoom()) arrived->visited = true;
+            else roomNum = from;
             break;
         }
     }

@@ -24,12 +24,6 @@ constexpr int maxBarrelSearches = 100;
 // The three bosses as the atlas draws them: 3 frames by 4 rows each.
 constexpr std::string_view bossStrips[3] = {"boss1", "boss2", "boss3"};
 
-atlascat::StripDef bossStrip(std::string_view name) {
-    for (const atlascat::StripDef& s : atlascat::fixedStrips)
-        if (name == s.name) return s;
-    return {};
-}
-
 bool haveBoss() { return bossnum >= 0 && static_cast<std::size_t>(bossnum) < bosses.size(); }
 
 xboss makeboss(const atlascat::StripDef& strip) {
@@ -68,10 +62,8 @@ void placeFurnishings() {
 void drawBoss(xboss& b) {
     DrawTexturePro(imgs, b.img, {b.rec.x - 4, b.rec.y + 4, b.rec.width, b.rec.height}, {0, 0}, 0, Fade(BLACK, 0.7f));
     DrawTexturePro(imgs, b.img, b.rec, {0, 0}, 0, b.hppause > 0 ? ranCol() : WHITE);
-    if (frames % frameStepEvery == 0) {
-        b.img.x += b.img.width;
-        if (b.img.x > b.xl + 2 * b.img.width) b.img.x = b.xl;
-    }
+    if (frames % frameStepEvery == 0)
+        stepStrip(b.img, atlascat::fixedStrip(bossStrips[static_cast<std::size_t>(bossnum)]), StripWrap::atEnd);
     // Atlas rows: down, left, right, up.
     int row = 0;
     switch (b.direc) {
@@ -122,7 +114,9 @@ void powerupHit(bool byFireTrail) {
 
 // Marks of the room that hurt the boss: footprints of the moldy socks, air bombs, fire trail.
 void markHits(std::string_view name, bool byCrec, bool byFireTrail) {
-    const std::vector<xblok>& list = level[static_cast<std::size_t>(roomNum)].etc;
+    const xroom* room = currentRoom();
+    if (room == nullptr) return;
+    const std::vector<xblok>& list = room->etc;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const xblok& m = list[i];
         if (m.name != name) continue;
@@ -172,7 +166,7 @@ Rectangle bossCrec(Rectangle rec) {
 
 void makebosses() {
     bosses.clear();
-    for (std::string_view name : bossStrips) bosses.push_back(makeboss(bossStrip(name)));
+    for (std::string_view name : bossStrips) bosses.push_back(makeboss(atlascat::fixedStrip(name)));
 }
 
 void makeendlevel() {

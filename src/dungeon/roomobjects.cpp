@@ -52,12 +52,13 @@ void upspring(xblok& s) {
     }
 }
 
-// The chest's picture moves along its opening strip; once it has reached x 493 the chest
-// is open for good and no longer reacts.
-constexpr float chestOpenedX = 493;
+// The chest's picture moves along its opening strip; once it has reached the strip's last
+// frame the chest is open for good and no longer reacts.
+constexpr atlascat::StripDef chestStrip = atlascat::fixedStrip("chest");
+constexpr float chestOpenedX = chestStrip.xl + chestStrip.pitch * static_cast<float>(chestStrip.frames - 1);
 
-void upchest(std::size_t room, std::size_t i) {
-    xblok& c = level[room].etc[i];
+void upchest(std::size_t i) {
+    xblok& c = currentRoom()->etc[i];
     if (c.img.x >= chestOpenedX) return;
     bool reached = CheckCollisionRecs(pl.arec, c.crec);
     if (reached && mods.key && !c.onoffswitch) {
@@ -72,8 +73,8 @@ void upchest(std::size_t room, std::size_t i) {
         c.txtT = 3 * fps;
         playsfx(sfxChestLocked);
     }
-    xblok& opened = level[room].etc[i];
-    if (opened.onoffswitch && frames % 6 == 0) opened.img.x += 24;
+    xblok& opened = currentRoom()->etc[i];
+    if (opened.onoffswitch && frames % 6 == 0) stepStrip(opened.img, chestStrip, StripWrap::atEnd);
 }
 
 // How each kind is drawn: turned about its centre (through drec) or straight into rec, with or
@@ -110,8 +111,8 @@ void drawByLook(const xblok& b) {
 // Draws the object the way its kind needs and runs its own behaviour. Behaviours may append to
 // the room's list (gas clouds, blood, drops), so the object is looked up by its index for each
 // step and no reference into the list is held across one.
-void drawAndAct(std::size_t room, std::size_t i) {
-    auto obj = [&]() -> xblok& { return level[room].etc[i]; };
+void drawAndAct(std::size_t i) {
+    auto obj = [&]() -> xblok& { return currentRoom()->etc[i]; };
     const std::string name = obj().name;
     if (name == "gascloud") {  // a cloud draws itself as it drifts
         drawUpGasCloud(static_cast<int>(i));
@@ -146,13 +147,13 @@ void drawAndAct(std::size_t room, std::size_t i) {
     } else if (name == "exit") {
         drawUpExit(obj());
     } else if (name == "chest") {
-        upchest(room, i);
+        upchest(i);
     }
 }
 
 // What the knight's body touches: gems, switches and items.
-void touch(std::size_t room, std::size_t i) {
-    xblok& b = level[room].etc[i];
+void touch(std::size_t i) {
+    xblok& b = currentRoom()->etc[i];
     if (!b.onoff || !CheckCollisionRecs(pl.crec, b.rec)) return;
     if (b.name == "gem") {
         pl.coins += b.numCoins;
@@ -162,14 +163,14 @@ void touch(std::size_t room, std::size_t i) {
         if (b.timer == 0) upswitch(static_cast<int>(i));
     } else if (isPickupName(b.name)) {
         collectInven(static_cast<int>(i));
-        level[room].etc[i].onoff = false;
+        currentRoom()->etc[i].onoff = false;
     }
 }
 
 // The shop opens when the knight walks into its door, unless it has just come out of it or is
 // being lifted away by the vine.
-void shopEntrance(std::size_t room, std::size_t i) {
-    xblok& b = level[room].etc[i];
+void shopEntrance(std::size_t i) {
+    xblok& b = currentRoom()->etc[i];
     if (b.name != "shop" || !CheckCollisionRecs(pl.crec, b.crec2) || pl.escape || shopExitT != 0) return;
     playsfx(sfxShopEntered);
     shopExitY = b.rec.y + b.rec.height + bsU2;
@@ -178,8 +179,8 @@ void shopEntrance(std::size_t room, std::size_t i) {
 }
 
 // The sword breaks barrels and power-up blocks.
-void attack(std::size_t room, std::size_t i) {
-    const xblok& b = level[room].etc[i];
+void attack(std::size_t i) {
+    const xblok& b = currentRoom()->etc[i];
     if (!pl.atk || !b.onoff || !CheckCollisionRecs(pl.atkrec, b.rec)) return;
     smashEtc(i, Breaker::sword);
 }
@@ -246,10 +247,9 @@ void drawUpEtc() {
     if (currentRoom() == nullptr) return;
     // Objects may append to this list while the pass runs (blood, drops, clouds), so every
     // object is looked up by its index after anything that may have grown the list.
-    const std::size_t room = static_cast<std::size_t>(roomNum);
     bool removalDue = false;
-    for (std::size_t i = 0; i < level[room].etc.size(); ++i) {
-        xblok& b = level[room].etc[i];
+    for (std::size_t i = 0; i < currentRoom()->etc.size(); ++i) {
+        xblok& b = currentRoom()->etc[i];
         if (!b.onoff) {
             removalDue = true;
             continue;
@@ -257,13 +257,13 @@ void drawUpEtc() {
         if (b.timer > 0) b.timer--;
         if (b.txtT > 0) b.txtT--;
         if (b.name == "shop") drawShopMarker(b);
-        drawAndAct(room, i);
-        touch(room, i);
-        shopEntrance(room, i);
-        attack(room, i);
+        drawAndAct(i);
+        touch(i);
+        shopEntrance(i);
+        attack(i);
     }
     // Switched-off objects go; one that slides into a freed place waits for the next frame.
-    if (removalDue) sweepOnoff(level[room].etc);
+    if (removalDue) sweepOnoff(currentRoom()->etc);
     if (exited) upLevelExit();
 }
 

@@ -145,7 +145,7 @@ void maketurrets() {
 }
 
 void upturret(int num) {
-    xblok& t = level[static_cast<std::size_t>(roomNum)].etc[static_cast<std::size_t>(num)];
+    xblok& t = currentRoom()->etc[static_cast<std::size_t>(num)];
     t.ro += 1;
     // drawUpEtc has already counted the timer down this frame.
     if (t.timer < 1) {
@@ -197,13 +197,13 @@ void makespears() {
 }
 
 void upspear(int num) {
-    xblok& s = level[static_cast<std::size_t>(roomNum)].etc[static_cast<std::size_t>(num)];
+    xblok& s = currentRoom()->etc[static_cast<std::size_t>(num)];
     if (CheckCollisionRecs(pl.crec, s.crec)) {
         Rectangle img = s.img;
         bool thrust = frames % 4 == 0;
         // hitPL leaves blood in this same list, so the spear is looked up again afterwards.
         hitPL(0, 2);
-        xblok& sp = level[static_cast<std::size_t>(roomNum)].etc[static_cast<std::size_t>(num)];
+        xblok& sp = currentRoom()->etc[static_cast<std::size_t>(num)];
         if (thrust) {
             if (img.x == spear.xl) playsfx(sfxSpear);
             stepStrip(sp.img, atlascat::spearStrip, StripWrap::pastEnd);
@@ -234,14 +234,13 @@ void makeblades() {
 }
 
 void upblades(int num) {
-    const std::size_t room = static_cast<std::size_t>(roomNum);
     const std::size_t i = static_cast<std::size_t>(num);
-    if (frames % 2 == 0) stepStrip(level[room].etc[i].img, atlascat::bladesStrip, StripWrap::pastEnd);
-    Rectangle rec = level[room].etc[i].rec;
-    float vx = level[room].etc[i].velX, vy = level[room].etc[i].velY;
+    if (frames % 2 == 0) stepStrip(currentRoom()->etc[i].img, atlascat::bladesStrip, StripWrap::pastEnd);
+    Rectangle rec = currentRoom()->etc[i].rec;
+    float vx = currentRoom()->etc[i].velX, vy = currentRoom()->etc[i].velY;
     // The step test may smash a barrel or a power-up block, whose drops join this list.
     bool free = checkNextMove(rec, vx, vy, true);
-    xblok& b = level[room].etc[i];
+    xblok& b = currentRoom()->etc[i];
     if (free) {
         b.rec.x += b.velX;
         b.rec.y += b.velY;

@@ -28,9 +28,12 @@ ReadResult readfile(const std::string& path, std::string& text, std::string& ste
 // Replaces the file at `path` with `text` so that a failure, a crash or a kill at any moment
 // leaves either the old contents or the new, whole: the text goes to "<path>.tmp", is flushed to
 // the disk, and only then takes the old file's name, in one step. The new file keeps the old
-// one's permission bits where the system has them. False when a step fails: `step` ("open",
-// "write", "rename") and `why` say which and why; the temporary file is removed again and the
-// old file is untouched.
+// one's permission bits where the system has them (Windows: its hidden, system, archive and
+// not-indexed attributes). On Windows the replace is tried again for about a second while
+// another program holds the old file (a virus scanner, the search indexer), and a read-only file
+// is not replaced. False when a step fails: `step` ("open", "write", "rename") and `why` say
+// which and why (on Windows with the system's error number and words); the temporary file is
+// removed again and the old file is untouched.
 bool replacefile(const std::string& path, const std::string& text, std::string& step, std::string& why);
 
 // Makes `folder` and every missing folder above it (private to the player where the system has

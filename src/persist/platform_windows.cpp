@@ -1,6 +1,7 @@
 // The files' platform layer on Windows (see platform.h). Paths arrive as UTF-8 and go to the
 // system's wide-character calls; files are opened in binary and replaced with MoveFileExW, since
-// a plain rename fails once the file exists.
+// a plain rename fails once the file exists, and that replace waits out a scanner that holds the
+// file for a moment.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "persist/persist.h"
@@ -60,6 +62,57 @@ bool failed(std::string& why, DWORD err) {
     why = std::strerror(errnoOf(err));
     return false;
 }
+
+// The system's own number and words for an error ("Windows error 32: The process cannot access
+// the file because it is being used by another process"), which a player can look up.
+std::string systemText(DWORD err) {
+    wchar_t* buf = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, err, 0, reinterpret_cast<LPWSTR>(&buf), 0, nullptr);
+    std::string text = n > 0 ? narrow(std::wstring(buf, n)) : "";
+    if (buf != nullptr) LocalFree(buf);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    return "Windows error " + std::to_string(err) + (text.empty() ? "" : ": " + text);
+}
+
+// A failed save says both: the reason as on Linux, then the system's number and words.
+bool saveFailed(std::string& why, DWORD err) {
+    why = std::string(std::strerror(errnoOf(err))) + ", " + systemText(err);
+    return false;
+}
+
+// Antivirus programs and the search indexer open a freshly written file for a moment, and
+// while they hold it (or have it mapped) the replace fails; such a hold passes, so the replace
+// is tried again until it does, for at most about a second.
+bool passing(DWORD err) {
+    return err == ERROR_SHARING_VIOLATION || err == ERROR_ACCESS_DENIED || err == ERROR_LOCK_VIOLATION ||
+           err == ERROR_USER_MAPPED_FILE;
+}
+constexpr ULONGLONG replaceWaitMs = 1000;
+
+// Puts the flushed temporary file in the target's place in one step; 0, or the system's error
+// once the target is still held after the wait.
+DWORD moveOver(const std::wstring& tmp, const std::wstring& target) {
+    const ULONGLONG until = GetTickCount64() + replaceWaitMs;
+    DWORD pause = 5;
+    while (!MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD err = GetLastError();
+        if (!passing(err) || GetTickCount64() >= until) return err;
+        Sleep(pause);
+        pause = pause < 80 ? pause * 2 : 100;  // quick for a short hold, few tries for a long one
+    }
+    return 0;
+}
+
+// The old file's attributes that the new one takes over, as the permission bits on Linux:
+// hidden, system, archive, kept out of the index, read-only.
+constexpr DWORD keptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_READONLY;
+
+// `attributes` as SetFileAttributesW and CreateFileW take them: none at all is "normal".
+DWORD orNormal(DWORD attributes) { return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL; }
 
 // Opens for reading with every sharing allowed, so a file another program has open still reads.
 HANDLE openForReading(const std::wstring& path) {
@@ -116,9 +169,15 @@ ReadResult readfile(const std::string& path, std::string& text, std::string& ste
 
 bool replacefile(const std::string& path, const std::string& text, std::string& step, std::string& why) {
     const std::wstring target = wide(path), tmp = wide(path + ".tmp");
+    const DWORD old = GetFileAttributesW(target.c_str());
+    const DWORD kept = old != INVALID_FILE_ATTRIBUTES ? old & keptAttributes : 0;
+    const bool readOnly = (kept & FILE_ATTRIBUTE_READONLY) != 0;
     step = "open";
-    HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return failed(why, GetLastError());
+    // A temporary file left hidden by a save cut short would refuse to be opened afresh as a plain one.
+    SetFileAttributesW(tmp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           orNormal(kept & ~FILE_ATTRIBUTE_READONLY), nullptr);
+    if (h == INVALID_HANDLE_VALUE) return saveFailed(why, GetLastError());
     step = "write";
     // The new contents must be on disk before the name points at them; the file is closed
     // whether or not that worked, so a failing disk leaks no handle.
@@ -126,13 +185,17 @@ bool replacefile(const std::string& path, const std::string& text, std::string& 
     const DWORD closed = CloseHandle(h) ? 0 : GetLastError();
     if (wrote != 0 || closed != 0) {
         DeleteFileW(tmp.c_str());
-        return failed(why, wrote != 0 ? wrote : closed);
+        return saveFailed(why, wrote != 0 ? wrote : closed);
     }
     step = "rename";
-    if (!MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD err = GetLastError();
+    // Windows replaces no read-only file: it is made writable for the replace, and the new file
+    // read-only after it, as Linux keeps a read-only file's bits.
+    if (readOnly) SetFileAttributesW(target.c_str(), orNormal(kept & ~FILE_ATTRIBUTE_READONLY));
+    const DWORD moved = moveOver(tmp, target);
+    if (readOnly) SetFileAttributesW(target.c_str(), kept);
+    if (moved != 0) {
         DeleteFileW(tmp.c_str());
-        return failed(why, err);
+        return saveFailed(why, moved);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The companions: where they start, how they wander and shoot, and how they are drawn.
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 #include "atlas/atlas.h"
 #include "dungeon/dungeon.h"
@@ -21,9 +22,9 @@ constexpr float shadowShift = 5;      // shadows fall down and to the left
 
 float alienRow(int row) { return atlascat::alienYs[row]; }  // 0 down, 1 left, 2 right, 3 up
 
-// The alien's columns: its walk goes back to the first column from the one past its last.
+// The alien's walk: the catalogue's columns, side by side, one picture wide.
 constexpr float alienFirstColumn = atlascat::alienXs[0];
-constexpr float alienColumnsEnd = atlascat::alienXs[2] + atlascat::alienSize;
+constexpr int alienColumns = static_cast<int>(std::size(atlascat::alienXs));
 
 int32_t carrotShotTime() { return fps * (1 + rI32(0, 4)); }
 int32_t alienShotTime() { return fps * (3 + rI32(0, 5)); }
@@ -112,10 +113,8 @@ void drawUpAlien() {
     // The row for the way it heads next frame.
     if (std::fabs(mralien.velx) > std::fabs(mralien.vely)) mralien.img.y = alienRow(mralien.velx > 0 ? 2 : 1);
     else mralien.img.y = alienRow(mralien.vely > 0 ? 0 : 3);
-    if (frames % alienAnimEvery == 0) {
-        mralien.img.x += mralien.img.width;
-        if (mralien.img.x >= alienColumnsEnd) mralien.img.x = alienFirstColumn;
-    }
+    if (frames % alienAnimEvery == 0)
+        stepStrip(mralien.img, alienFirstColumn, alienColumns, atlascat::alienSize, StripWrap::atEnd);
 }
 
 void drawUpPlanty() {

@@ -231,7 +231,7 @@ mw_run() {
   touch "$MW_GAME_DIR/.started"  # files newer than this were written by the game
   mw_log "mosswick $* (in $MW_GAME_DIR)"
   set +e
-  ( cd "$MW_GAME_DIR" && exec timeout 400 ./mosswick "$@" ) >"$MW_GAME_DIR/out.txt" 2>"$MW_GAME_DIR/err.txt"
+  ( cd "$MW_GAME_DIR" && exec timeout -k 10 "${MW_RUN_LIMIT:-400}" ./mosswick "$@" ) >"$MW_GAME_DIR/out.txt" 2>"$MW_GAME_DIR/err.txt"
   MW_STATUS=$?
   set -e
   MW_OUT=$(cat "$MW_GAME_DIR/out.txt")

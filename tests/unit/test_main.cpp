@@ -100,5 +100,11 @@ int main(int argc, char** argv) {
     mw::seedRandom(12345);
     int result = RUN_ALL_TESTS();
     if (IsWindowReady()) CloseWindow();
+    // A filter that picks nothing is a mistake in the test command (a suite renamed, or one
+    // built only on another system), not a pass: say so and fail.
+    if (!testing::GTEST_FLAG(list_tests) && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "no test matches the filter '%s'\n", testing::GTEST_FLAG(filter).c_str());
+        return 1;
+    }
     return result;
 }

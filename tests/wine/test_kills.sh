@@ -3,7 +3,8 @@
 # save code without pause (a flushed temporary file, then MoveFileExW over the old one) and is
 # killed at a random moment once it is saving; the game's reader must then find each file whole,
 # the old set or the new. The same trials as scripts/killtrials.sh on Linux, fewer of them, as
-# each start under Wine is slow.
+# each start under Wine is slow. At least one kill must land in the middle of a save, seen as a
+# temporary file left behind.
 source "$(dirname "$0")/winelib.sh"
 : "${MW_WIN_BUILD:?MW_WIN_BUILD must name the Windows build}"
 exe="$MW_WIN_BUILD/tests/mw_savekill.exe"
@@ -40,4 +41,6 @@ for ((t = 1; t <= trials; t++)); do
   set -e
   [ "$status" = 0 ] || mw_fail "trial $t: a file was left broken: $(tr -d '\r' <"$MW_TMP/check.txt")"
 done
+# Kills that all fell between two saves would prove nothing about a kill during one.
+[ "$midwrite" -gt 0 ] || mw_fail "none of the $trials kills landed in the middle of a save (no temporary file was left)"
 mw_log "killtrials under Wine: trials=$trials midwrite=$midwrite broken=0"

@@ -8,6 +8,11 @@
 #                         in ARGS are relative to that folder: the game is a Windows program and
 #                         takes no Unix paths. The summary line is taken from the file --summary
 #                         writes, since Wine can lose a program's last lines of output.
+#                         Each run is stopped after MW_RUN_LIMIT seconds (600; mw_run's 400).
+#   mw_budget SECONDS     a test's runs share SECONDS, ending well before CTest's time-out:
+#   mw_budget_run WHAT    before a run, gives it what is left of them as its MW_RUN_LIMIT, or
+#                         fails when too little is left, naming WHAT and the time spent
+#   mw_budget_check WHAT  after a run, fails naming WHAT when it was stopped for the time
 #   mw_appdata            the Wine prefix's %APPDATA% as a Unix path
 #   mw_wine_fresh_state   removes %APPDATA%\Mosswick, so the next start is a player's first
 : "${MW_WIN_RUN_DIR:?MW_WIN_RUN_DIR must name the Windows run folder}"
@@ -27,7 +32,7 @@ mw_wine_run() {
   cp -r "${MW_WIN_RUN_FROM:-$MW_WIN_RUN_DIR}"/. "$MW_WIN_GAME_DIR/"
   mw_log "wine mosswick.exe $* (in $MW_WIN_GAME_DIR)"
   set +e
-  ( cd "$MW_WIN_GAME_DIR" && DISPLAY="$MW_WINE_DISPLAY" exec timeout 600 bash "$MW_WINE" ./mosswick.exe "$@" \
+  ( cd "$MW_WIN_GAME_DIR" && DISPLAY="$MW_WINE_DISPLAY" exec timeout -k 10 "${MW_RUN_LIMIT:-600}" bash "$MW_WINE" ./mosswick.exe "$@" \
       --summary summary.txt ) >"$MW_WIN_GAME_DIR/out.txt" 2>"$MW_WIN_GAME_DIR/err.txt"
   MW_STATUS=$?
   set -e
@@ -37,6 +42,17 @@ mw_wine_run() {
   MW_SUMMARY=""
   [ ! -f "$MW_WIN_GAME_DIR/summary.txt" ] || MW_SUMMARY=$(tr -d '\r' <"$MW_WIN_GAME_DIR/summary.txt")
   [ -z "$MW_SUMMARY" ] || mw_log "$MW_SUMMARY"
+}
+
+# A slow machine fails the test with its reason in words, not as a bare CTest time-out.
+mw_budget() { MW_BUDGET=$1 MW_BUDGET_END=$(( $(date +%s) + $1 )); }
+mw_budget_run() {
+  MW_RUN_LIMIT=$(( MW_BUDGET_END - $(date +%s) ))
+  [ "$MW_RUN_LIMIT" -ge 30 ] || mw_fail "too slow: $1 would start with only $MW_RUN_LIMIT s left of the test's $MW_BUDGET s"
+}
+mw_budget_check() {
+  [ "$MW_STATUS" != 124 ] && [ "$MW_STATUS" != 137 ] ||
+    mw_fail "too slow: $1 was still running after $MW_RUN_LIMIT s, the rest of the test's $MW_BUDGET s"
 }
 
 mw_appdata() {
