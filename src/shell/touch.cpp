@@ -6,6 +6,10 @@
 
 #include "shell/shell.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace mw {
 
 namespace {
@@ -113,12 +117,47 @@ Rectangle touchButtonRec(int button) {
 
 bool touchPlays() { return marioon || (!pause && !intro); }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// In the browser the page's touch events are read here rather than through raylib, which keeps a
+// lifted finger in its list until the next touch event: a thumb off the stick would walk on.
+std::vector<xfinger> browserFingers;
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    const float sx = cssW > 0 ? scrWF32 / static_cast<float>(cssW) : 1, sy = cssH > 0 ? scrHF32 / static_cast<float>(cssH) : 1;
+    const bool ending = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
+    browserFingers.clear();
+    for (int k = 0; k < e->numTouches; ++k) {
+        const EmscriptenTouchPoint& t = e->touches[k];
+        if (ending && t.isChanged) continue;  // this one has just left the glass
+        browserFingers.push_back(xfinger{static_cast<int>(t.identifier),
+                                         Vector2{static_cast<float>(t.targetX) * sx, static_cast<float>(t.targetY) * sy}});
+    }
+    return EM_TRUE;  // no scrolling, no zoom, no mouse made up from the touch
+}
+}  // namespace
+
+std::vector<xfinger> readfingers() {
+    static bool listening = false;
+    if (!listening) {  // after raylib's own, which these take the place of
+        listening = true;
+        emscripten_set_touchstart_callback("#canvas", nullptr, EM_TRUE, onTouch);
+        emscripten_set_touchmove_callback("#canvas", nullptr, EM_TRUE, onTouch);
+        emscripten_set_touchend_callback("#canvas", nullptr, EM_TRUE, onTouch);
+        emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouch);
+    }
+    return browserFingers;
+}
+#else
 std::vector<xfinger> readfingers() {
     std::vector<xfinger> fingers;
     const int count = GetTouchPointCount();
     for (int k = 0; k < count; ++k) fingers.push_back(xfinger{GetTouchPointId(k), GetTouchPosition(k)});
     return fingers;
 }
+#endif
 
 // Any key at all hides the controls, a shift or a letter the game has no use for too.
 void readtouch(xinput& in) { touchFrom(readfingers(), in, GetKeyPressed() != 0); }

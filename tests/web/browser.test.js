@@ -270,7 +270,7 @@ async function keys(browser, base) {
 // controls in the picture, hidden by a key. The run was recorded and the desktop replays it to
 // the same end, checksum included.
 async function touch(browser, base) {
-  const phone = await Phone.open(browser, base, 'seed=2&frames=900&record=/touch.dem');
+  const phone = await Phone.open(browser, base, 'seed=1&frames=1400&record=/touch.dem');  // a door below the start
   const game = phone.game;
   await phone.measure();
   const css = PHONE.width * PHONE.deviceScaleFactor;
@@ -284,7 +284,7 @@ async function touch(browser, base) {
   await phone.put(2, phone.attack());  // a second finger attacks on the way
   await phone.lift(2);
   if (!(await phone.buttonsShown('touch-controls'))) fail('the touch controls do not show');
-  await game.frames(200, 'walking down to the door');
+  await game.frames(400, 'walking down through the door');
   await phone.lift(1);
   await game.frames(30, 'standing');
   await game.page.keyboard.down('Shift');  // any key, one the game has no use for too
@@ -292,7 +292,7 @@ async function touch(browser, base) {
   await game.page.keyboard.up('Shift');
   await game.frames(10, 'a key');
   if (await phone.buttonsShown('touch-hidden')) fail('a key press did not hide the touch controls');
-  const end = await game.ended(1000);
+  const end = await game.ended(1400);
   if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
   const summary = game.summary();
   console.log('browser: ' + summary);
