@@ -119,8 +119,8 @@ bool touchPlays() { return marioon || (!pause && !intro); }
 
 #ifdef __EMSCRIPTEN__
 namespace {
-// In the browser the page's touch events are read here rather than through raylib, which keeps a
-// lifted finger in its list until the next touch event: a thumb off the stick would walk on.
+// In the browser the fingers come straight from the page's touch events: each by its own number,
+// and a finger that lifts leaves the list with the very event that reports it.
 std::vector<xfinger> browserFingers;
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {

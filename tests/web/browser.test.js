@@ -43,7 +43,10 @@ function serve(root = SITE, port = 0) {
       res.end(body);
     });
   });
-  return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    server.on('error', e => reject(new Error(`cannot serve the site on port ${port}: ${e.message}`)));
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
 }
 
 // ---- The browser -------------------------------------------------------------------------------
@@ -211,7 +214,12 @@ class Phone {
   }
   async put(id, p) { this.down.set(id, p); await this.send('touchStart'); await this.game.frames(2, `finger ${id} down`); }
   async move(id, p) { this.down.set(id, p); await this.send('touchMove'); await this.game.frames(2, `finger ${id} moved`); }
-  async lift(id) { this.down.delete(id); await this.send('touchEnd'); await this.game.frames(2, `finger ${id} up`); }
+  // The protocol lifts a finger by its absence from the next move; the last one by an end.
+  async lift(id) {
+    this.down.delete(id);
+    await this.send(this.down.size ? 'touchMove' : 'touchEnd');
+    await this.game.frames(2, `finger ${id} up`);
+  }
   async tap(p, after = 10) {
     await this.put(99, p);
     await this.lift(99);
@@ -410,6 +418,7 @@ async function offline(browser) {
   if (offlineLine !== desk || first !== desk) fail('offline, the kept demo did not replay to the desktop\'s summary line');
 
   // A new build: a changed page, its service worker written by the build's own script.
+  if (process.env.MW_WEB_DEBUG) console.log(`  offline: ${offlineLine}; serving a new build`);
   fs.cpSync(SITE, site2, { recursive: true });
   fs.appendFileSync(path.join(site2, 'index.html'), '<!-- the next build -->\n');
   const made = spawnSync('cmake', [`-DSITE=${site2}`, `-DTEMPLATE=${path.join(ROOT, 'assets', 'web', 'sw.js')}`,
@@ -420,7 +429,8 @@ async function offline(browser) {
   for (let k = 0; k < 600 && cache2.join() === cache1.join(); ++k) {
     if (k % 50 === 0) await game.reload();
     await sleep(100);
-    cache2 = await kept().catch(() => cache1);
+    cache2 = await Promise.race([kept(), sleep(5000).then(() => cache1)]).catch(() => cache1);
+    if (process.env.MW_WEB_DEBUG && k % 10 === 0) console.log(`  waiting for the new build's copy: ${cache2}`);
   }
   await new Promise(r => { server.close(r); server.closeAllConnections(); });
   if (cache2.length !== 1 || cache2[0] === cache1[0]) fail(`the new build did not replace the kept copy: ${cache1} -> ${cache2}`);
