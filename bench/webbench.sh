@@ -16,6 +16,13 @@ for f in index.html mosswick.js mosswick.wasm mosswick.data; do
   total=$((total + gz))
   printf 'webbench size %-14s %9d bytes, %9d gzipped\n' "$f" "$raw" "$gz"
 done
+# The phone's parts of the page load before the game too (the icons and the service worker after).
+for f in page.js touch.css manifest.webmanifest; do
+  [ -f "$SITE/$f" ] || continue
+  gz=$(gzip -9c "$SITE/$f" | wc -c)
+  total=$((total + gz))
+  printf 'webbench size %-20s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$SITE/$f")" "$gz"
+done
 awk -v t="$total" 'BEGIN { printf "webbench size before_first_frame=%d bytes gzipped (%.2f MB)\n", t, t / 1048576 }'
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/mosswick-webbench.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT

@@ -53,7 +53,22 @@ target_link_options(mosswick PRIVATE
 file(GLOB MW_STATE_FILES ${CMAKE_SOURCE_DIR}/assets/etc/*)
 set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS
   ${MW_SHADERS} ${MW_STATE_FILES} ${MW_NATIVE_BUILD}/run/img/imgs.png ${MW_WEB_AUDIO_STAMP} ${MW_PAGE})
+# The phone's side of the page (page.js, touch.css), the install manifest and the icons drawn by
+# the native build's icon generator; then the service worker, versioned by a hash of all of them.
+set(MW_PAGE_PARTS ${CMAKE_SOURCE_DIR}/assets/web/page.js ${CMAKE_SOURCE_DIR}/assets/web/touch.css
+                  ${CMAKE_SOURCE_DIR}/assets/web/manifest.webmanifest)
+set(MW_WEB_ICON_SIDES 180 192 512)
+set(MW_ICONGEN ${MW_NATIVE_BUILD}/tools/icongen/icongen)
+if(NOT EXISTS ${MW_ICONGEN})
+  message(WARNING "The site's icons are drawn by the native build's ${MW_ICONGEN}: build it first "
+                  "(bash scripts/build.sh --target icongen).")
+endif()
+set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS ${MW_PAGE_PARTS} ${CMAKE_SOURCE_DIR}/assets/web/sw.js)
 add_custom_command(TARGET mosswick POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MW_PAGE} ${MW_SITE}/index.html
-  COMMENT "The page beside the game"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MW_PAGE} ${MW_PAGE_PARTS} ${MW_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MW_SITE}/icons
+  COMMAND ${MW_ICONGEN} ${MW_NATIVE_BUILD}/run/img/imgs.png ${MW_SITE}/icons ${MW_WEB_ICON_SIDES}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${MW_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/assets/web/sw.js
+          -P ${CMAKE_SOURCE_DIR}/cmake/web/sitecache.cmake
+  COMMENT "The page, its phone parts and icons beside the game; the offline copy's version"
   VERBATIM)

@@ -171,12 +171,22 @@ void drawPurse(float y2) {
     if (frames % 6 == 0) stepStrip(coin, atlascat::coinStrip, StripWrap::atEnd);
 }
 
+// The row under the offers: the purse, then the exit entry below it.
+float purseRowY() { return levY + bsU6 + 2 * box; }
+
+// The exit entry's box, around its word.
+Rectangle exitEntryBox(float y2) {
+    const int w = MeasureText("exit", 2 * txtSize);
+    const int ty = static_cast<int>(y2 + box + bsU4 + box + bsU2);
+    return Rectangle{cnt.x - (bsU2 + static_cast<float>(w)) / 2, static_cast<float>(ty) - bsU / 4,
+                     bsU2 + static_cast<float>(w), bsU / 2 + static_cast<float>(2 * txtSize)};
+}
+
 void drawExitEntry(float y2) {
     const int size = 2 * txtSize;
     const int w = MeasureText("exit", size);
     const int ty = static_cast<int>(y2 + box + bsU4 + box + bsU2);
-    const Rectangle b{cnt.x - (bsU2 + static_cast<float>(w)) / 2, static_cast<float>(ty) - bsU / 4,
-                      bsU2 + static_cast<float>(w), bsU / 2 + static_cast<float>(size)};
+    const Rectangle b = exitEntryBox(y2);
     if (shopnum == shopExitEntry) DrawRectangleRec(b, ranRed());
     else DrawRectangleLinesEx(b, 2, ranCol());
     const int tx = static_cast<int>(cnt.x) - w / 2;
@@ -219,8 +229,27 @@ void shopNavigate(const xinput& in) {
     optionT = fps / 5;  // a held stick or button moves once every 12 frames
 }
 
+namespace {
+// A click or tap on an offer highlights it, a second one on the highlighted offer buys it; one
+// on "exit" leaves. Returns whether the pointer chose something, which then acts as confirming.
+bool shopTapped() {
+    if (clicked(exitEntryBox(purseRowY()))) {
+        shopnum = shopExitEntry;
+        return true;
+    }
+    for (int k = 0; k < static_cast<int>(shopitems.size()) && k < shopOfferCount; ++k) {
+        if (!clicked(offerBox(k))) continue;
+        const bool again = shopnum == k;
+        shopnum = k;
+        return again;
+    }
+    return false;
+}
+}  // namespace
+
 void shopActivate(const xinput& in) {
-    if (!(in.space || in.padA || in.padTrigger)) return;
+    const bool tapped = shopTapped();
+    if (!(in.space || in.padA || in.padTrigger || tapped)) return;
     if (shopnum == shopExitEntry) {
         leaveShop(true);
         return;
@@ -265,7 +294,7 @@ void drawShop() {
     if (!shopon) return;  // left by the exit this frame
     drawTextCentred("shop", static_cast<int>(levY) + txU, txU5, WHITE);
     for (int k = 0; k < static_cast<int>(shopitems.size()) && k < shopOfferCount; ++k) drawOffer(k);
-    const float y2 = levY + bsU6 + 2 * box;
+    const float y2 = purseRowY();
     drawPurse(y2);
     drawExitEntry(y2);
 }

@@ -69,7 +69,7 @@ void drawEndGame() {
     drawWinningTime();
     // The swing that felled the boss must not also close the screen that celebrates it.
     if (keypressT != 0 || endPauseT != 0) return;
-    if (confirmPressed() || endgameT <= 0) leaveEndGame();
+    if (confirmOrTap() || endgameT <= 0) leaveEndGame();
 }
 
 void drawDied() {
@@ -87,7 +87,7 @@ void drawDied() {
     diedRec.height += splashGrowth * 2;
     drawVerdict("died");
     // The trigger waits out the first seconds, so a player still firing does not skip the screen.
-    const bool key = input.space || input.padA || (input.padTrigger && diedscrT == 0);
+    const bool key = input.space || input.padA || input.mouseClick || (input.padTrigger && diedscrT == 0);
     if (diedRec.y <= levRecInner.y || key) {
         died = false;
         besttime = false;
@@ -106,7 +106,7 @@ void drawnextlevelscreen() {
     }
     startdmgT = fps * 5;  // the knight is safe while the screen waits, and for a moment after
     const xinput& in = input;
-    if (in.space || (useController && (in.padA || in.padTrigger))) {
+    if (in.space || in.mouseClick || (padHeard(in) && (in.padA || in.padTrigger))) {
         nextlevelscreen = false;
         pause = false;
     }

@@ -84,12 +84,13 @@ Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
     drawTextCentred(title, y, txU5, WHITE);
     const float left = boxesUnderTitle ? cnt.x - static_cast<float>(MeasureText(title, txU5) / 2) : cnt.x - bsU3;
     const float boxY = std::floor(cnt.y + static_cast<float>(txU6 - txU8));
-    drawAnswer(Rectangle{left, boxY, bsU3, bsU2}, "N", !exitLR, RED);
-    drawAnswer(Rectangle{left + bsU3, boxY, bsU3, bsU2}, "Y", exitLR, GREEN);
+    const Rectangle no{left, boxY, bsU3, bsU2}, yes{left + bsU3, boxY, bsU3, bsU2};
+    drawAnswer(no, "N", !exitLR, RED);
+    drawAnswer(yes, "Y", exitLR, GREEN);
 
     const xinput& in = input;
-    if (in.keyY) return Answer::Yes;
-    if (in.keyN) return Answer::No;
+    if (in.keyY || clicked(yes)) return Answer::Yes;
+    if (in.keyN || clicked(no)) return Answer::No;
     if (confirmPressed()) return exitLR ? Answer::Yes : Answer::No;
     const bool toLeft = in.keyA || (arrows && in.keyLeft) || stickPushed(in.stickX, -1) || in.padLeft;
     const bool toRight = in.keyD || (arrows && in.keyRight) || stickPushed(in.stickX, 1) || in.padRight;
@@ -104,12 +105,12 @@ Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
 
 void drawHelp() {
     drawTextPage("help", helpLines, helpGapBefore);
-    if (confirmPressed()) helpon = false;
+    if (confirmOrTap()) helpon = false;
 }
 
 void drawCredits() {
     drawTextPage("credits", creditLines, -1);
-    if (confirmPressed()) creditson = false;
+    if (confirmOrTap()) creditson = false;
 }
 
 void drawTimes() {
@@ -124,7 +125,7 @@ void drawTimes() {
         drawTextCentred(formatTime(t).c_str(), y, size, WHITE);
         y += txU / 2 + size;
     }
-    if (besttimesT < 1 && confirmPressed()) {
+    if (besttimesT < 1 && confirmOrTap()) {
         timeson = false;
         if (!optionson) restartgame();  // the list followed a death
     }

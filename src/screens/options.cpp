@@ -85,11 +85,34 @@ void adjust(const xinput& in) {
     adjustOption(optionnum, right ? 1 : -1);
 }
 
-void drawHighlight(int top) {
-    const Rectangle bar{cnt.x - bsU7 - bsU / 2, static_cast<float>(entryY(top, optionnum)) - bsU / 4, bsU * 17,
-                        bsU2 - bsU / 4};
-    DrawRectangleRec(bar, Fade(ranCol(), fadeblink2));
+// An entry's whole line, as the highlight covers it.
+Rectangle entryBar(int top, int num) {
+    return Rectangle{cnt.x - bsU7 - bsU / 2, static_cast<float>(entryY(top, num)) - bsU / 4, bsU * 17,
+                     bsU2 - bsU / 4};
 }
+
+int boxX() { return static_cast<int>(cnt.x - bsU7) + static_cast<int>(levW / 3) - 2 * txtSize; }
+
+// Where an on/off entry's box stands (onoff draws it and answers a click on it by itself).
+Rectangle flagBox(int top, int num) {
+    return Rectangle{static_cast<float>(boxX()), static_cast<float>(entryY(top, num)), static_cast<float>(txtSize * 2),
+                     static_cast<float>(txtSize)};
+}
+
+// A click or tap on an entry's line chooses it and does what it does; on the music track and the
+// volume the left half of the line turns down and the right half up.
+void tapEntry(int top) {
+    for (int num = 0; num < entryCount; ++num) {
+        const Rectangle bar = entryBar(top, num);
+        if (!clicked(bar)) continue;
+        optionnum = num;
+        if (num == entryTrack || num == entryVolume) adjustOption(num, clickAt().x < bar.x + bar.width / 2 ? -1 : 1);
+        else if (flagOf(num) == nullptr || !clicked(flagBox(top, num))) activateOption(num);
+        return;
+    }
+}
+
+void drawHighlight(int top) { DrawRectangleRec(entryBar(top, optionnum), Fade(ranCol(), fadeblink2)); }
 
 void drawHint(int top) {
     const char* hint = nullptr;
@@ -102,16 +125,15 @@ void drawHint(int top) {
 // Labels and boxes. A click on an on/off box does what activating its entry does.
 void drawEntries(int top) {
     const int labelX = static_cast<int>(cnt.x - bsU7);
-    const int boxX = labelX + static_cast<int>(levW / 3) - 2 * txtSize;
     for (int num = 0; num < entryCount; ++num) {
         const int y = entryY(top, num);
         DrawText(labels[num], labelX, y, txtSize, WHITE);
         if (const bool* flag = flagOf(num)) {
-            if (onoff(boxX, y, *flag, txtSize) != *flag) activateOption(num);
+            if (onoff(boxX(), y, *flag, txtSize) != *flag) activateOption(num);
         } else if (num == entryTrack) {
-            updownswitch(boxX, y, 2, txtSize, static_cast<float>(bgMusicNum));
+            updownswitch(boxX(), y, 2, txtSize, static_cast<float>(bgMusicNum));
         } else if (num == entryVolume) {
-            updownswitch(boxX, y, 1, txtSize, volume);
+            updownswitch(boxX(), y, 1, txtSize, volume);
         }
         if (!optionson) return;  // hardcore restarted the run: the menu is gone
     }
@@ -127,13 +149,6 @@ bool drawSubScreen() {
     else if (restarton) drawrestartconfirm();
     else return false;
     return true;
-}
-
-// The mouse clicked inside `box`, measured in room coordinates.
-bool clicked(Rectangle box) {
-    if (!input.mouseClick) return false;
-    const Vector2 at = GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2);
-    return CheckCollisionPointRec(at, box);
 }
 
 }  // namespace
@@ -195,6 +210,7 @@ void drawOptions() {
     navigate(in);
     // A screen this opens shows from the next frame on, so the same press cannot also answer it.
     if (confirmPressed()) activateOption(optionnum);
+    else tapEntry(top);
     if (!optionson) return;  // hardcore restarted the run
     drawHighlight(top);
     drawEntries(top);

@@ -45,6 +45,12 @@ const char* shownscreen() {
 
 bool confirmPressed() { return input.space || input.padA || input.padTrigger; }
 
+bool confirmOrTap() { return confirmPressed() || input.mouseClick; }
+
+Vector2 clickAt() { return GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2); }
+
+bool clicked(Rectangle box) { return input.mouseClick && CheckCollisionPointRec(clickAt(), box); }
+
 bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > menuStickDeadZone; }
 
 void blackFill() { DrawRectangle(0, 0, scrW32, scrH32, BLACK); }

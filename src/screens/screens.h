@@ -80,6 +80,11 @@ const char* shownscreen();
 std::string formatTime(int seconds);
 // Space, pad A or the right trigger pressed this frame.
 bool confirmPressed();
+// The same, or a click (or a tap) anywhere: the screens that only wait to be passed.
+bool confirmOrTap();
+// The mouse clicked, or a finger tapped, inside `box`, measured in room coordinates.
+bool clicked(Rectangle box);
+Vector2 clickAt();  // the pointer in room coordinates
 // A stick axis pushed past the dead zone towards `dir` (-1 left or up, +1 right or down).
 bool stickPushed(float axis, int dir);
 void blackFill();

@@ -29,8 +29,8 @@ constexpr int introCardLogo1 = 56;
 constexpr int introCardLogo2 = 55;
 constexpr int introCardTitle = 54;
 
-// Space or the pad's lower face button (button 7) moves the intro on.
-bool startPressed() { return input.space || input.padA; }
+// Space, the pad's lower face button (button 7) or a click or tap moves the intro on.
+bool startPressed() { return input.space || input.padA || input.mouseClick; }
 
 // One strip frame further, back to the first after the last. A picture not on the strip (a fish
 // that turned is still showing the other way's strip) starts it from its first frame.

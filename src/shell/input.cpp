@@ -15,6 +15,7 @@
 #include "player/player.h"
 #include "screens/screens.h"
 #include "shell/shell.h"
+#include "shell/touch.h"
 
 namespace mw {
 
@@ -71,7 +72,7 @@ void onEscape() {
 
 // During the intro the options menu toggles over the cards; the intro keeps the game paused.
 void onIntroKeys(const xinput& in) {
-    if (in.escape || (useController && in.padMenu)) {
+    if (in.escape || (padHeard(in) && in.padMenu)) {
         if (optionson) {
             saveIfChanged();
             optionson = false;
@@ -81,7 +82,7 @@ void onIntroKeys(const xinput& in) {
             optionson = true;
         }
     }
-    if (optionson && useController && in.padB) {
+    if (optionson && padHeard(in) && in.padB) {
         saveIfChanged();
         optionson = false;
     }
@@ -198,6 +199,7 @@ xinput readinput() {
         in.stickX = GetGamepadAxisMovement(pad, GAMEPAD_AXIS_LEFT_X);
         in.stickY = GetGamepadAxisMovement(pad, GAMEPAD_AXIS_LEFT_Y);
     }
+    readtouch(in);
     return in;
 }
 
@@ -231,6 +233,8 @@ void checkcontrollerWith(bool padAvailable) {
     }
 }
 
+bool padHeard(const xinput& in) { return useController || in.touch; }
+
 void inp() { inpFrom(input); }
 
 void inpFrom(const xinput& in) {
@@ -239,7 +243,7 @@ void inpFrom(const xinput& in) {
     } else if (intro) {
         onIntroKeys(in);
     }
-    if (useController && in.padMenu && !invenon && !shopon && !levMapOn && !intro && !marioon && !died &&
+    if (padHeard(in) && in.padMenu && !invenon && !shopon && !levMapOn && !intro && !marioon && !died &&
         !nextlevelscreen && !runEndScreen())
         onPadMenu();
     if (intro || marioon || died) return;
@@ -252,7 +256,7 @@ void inpFrom(const xinput& in) {
         levMapOn = !levMapOn;
         pause = levMapOn;
     }
-    if (useController) {
+    if (padHeard(in)) {
         if (in.padB) onPadB();
         if (in.padY && !optionson && !levMapOn && !shopon && !timeson && !nextlevelscreen && !helpon &&
             !creditson && !endgame) {
@@ -265,7 +269,7 @@ void inpFrom(const xinput& in) {
     if (in.space) attack();
     pl.move = false;
     if (!pl.slide) walk(in.up, in.down, in.left, in.right);
-    if (useController) {
+    if (padHeard(in)) {
         if (in.padA || in.padTrigger) attack();
         if (!pl.slide)
             walk(in.stickY < 0 || in.padUp, in.stickY > 0 || in.padDown, in.stickX < 0 || in.padLeft,

@@ -33,6 +33,9 @@ struct xinput {
          keyRight = false, keyY = false, keyN = false;
     // keyboard: the letters W and S alone pressed this frame (the shop's keys ignore the arrows)
     bool keyW = false, keyS = false;
+    // the touch controls show: their stick and buttons came through the pad's fields above, which
+    // then count whatever the pad option says
+    bool touch = false;
 };
 
 inline xinput input;  // this frame's input, the only one the game reads
@@ -40,6 +43,8 @@ inline xinput input;  // this frame's input, the only one the game reads
 xinput readinput();  // the devices as they are now
 void inpFrom(const xinput& in);
 void checkcontrollerWith(bool padAvailable);
+// The pad's fields count: pad input is on, or the touch controls filled them.
+bool padHeard(const xinput& in);
 
 // One frame of input as demo text: the fields that are on, by name, floats as name=value,
 // separated by spaces; an empty string for a frame without input.

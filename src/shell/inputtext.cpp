@@ -55,11 +55,12 @@ constexpr xinputfield inputFields[] = {
     {"keyN", &xinput::keyN, nullptr},
     {"keyW", &xinput::keyW, nullptr},
     {"keyS", &xinput::keyS, nullptr},
+    {"touch", &xinput::touch, nullptr},
 };
 
 // A field added to xinput but not named above would be left out of every demo. This trips when
 // the record changes size, as a reminder to name the new field there (then update both numbers).
-static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 33,
+static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 34,
               "name every field of xinput in inputFields");
 
 const xinputfield* findField(const std::string& name) {

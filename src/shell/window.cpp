@@ -18,6 +18,7 @@
 #include "shell/input.h"
 #include "shell/options.h"
 #include "shell/shell.h"
+#include "shell/touch.h"
 
 #include "rlgl.h"  // after raylib.h, whose matrix type it takes (for the default shader's id)
 
@@ -351,10 +352,12 @@ void renderScene() {
 }
 
 void drawnoRender() {
-    if (!invenon) return;
-    BeginMode2D(cam2);
-    drawInvenDetail();
-    EndMode2D();
+    if (invenon) {
+        BeginMode2D(cam2);
+        drawInvenDetail();
+        EndMode2D();
+    }
+    drawtouch();  // over everything, and never through the shaders
 }
 
 void unload() {

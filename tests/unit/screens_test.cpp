@@ -237,6 +237,36 @@ TEST_F(Screens, VolumeStaysOnWholeTenths) {
     EXPECT_EQ(stepVolume(0.29999f, 1), 0.4f);
 }
 
+// A tap (a click) anywhere on an entry's line: an on/off entry switches, the music track and the
+// volume turn down on the left half and up on the right, and an action entry opens its screen.
+TEST_F(Screens, ATapOnAnEntrysLineChoosesAndDoesIt) {
+    const float top = static_cast<float>(static_cast<int>(levY + txU));
+    const auto tapAt = [&](float dx, int line) {
+        const Vector2 world{cnt.x + dx, top + txU7 + line * txtSize * 1.5f + txtSize / 2.0f};
+        const Vector2 screen = GetWorldToScreen2D(world, cam2);
+        xinput in;
+        in.mouseX = screen.x;
+        in.mouseY = screen.y;
+        in.mouseClick = true;
+        return in;
+    };
+    openMenu(0);
+    const bool bars = hpBarsOn;
+    frame(drawOptions, tapAt(-100, 0));  // on the label "hp bars", not its box
+    EXPECT_NE(hpBarsOn, bars);
+    const float vol = volume;
+    frame(drawOptions, tapAt(120, 9));
+    EXPECT_EQ(optionnum, 9);
+    EXPECT_FLOAT_EQ(volume, stepVolume(vol, 1)) << "the right half turns the volume up";
+    frame(drawOptions, tapAt(-100, 9));
+    frame(drawOptions, tapAt(-100, 9));
+    EXPECT_FLOAT_EQ(volume, stepVolume(stepVolume(vol, 1), -2)) << "the left half down, once a tap";
+    frame(drawOptions, tapAt(0, 13));  // "help", one line further down past the hint line
+    EXPECT_TRUE(helpon);
+    frame(drawOptions, tapAt(0, 0));
+    EXPECT_FALSE(helpon) << "a tap anywhere leaves the help";
+}
+
 TEST_F(Screens, AClickOnABoxActsLikeActivatingItsEntry) {
     // The music entry's box, in room coordinates as the menu lays it out.
     const float boxX = cnt.x - bsU7 + levW / 3 - 2 * txtSize;
@@ -254,7 +284,7 @@ TEST_F(Screens, AClickOnABoxActsLikeActivatingItsEntry) {
     frame(drawOptions, clickAt(7));
     EXPECT_TRUE(musicon);
     EXPECT_TRUE(optionsChange) << "the click counts as a change, so closing saves it";
-    EXPECT_EQ(optionnum, 0) << "a click does not move the selection";
+    EXPECT_EQ(optionnum, 7) << "the clicked line is chosen, once";
 
     xinput moved = clickAt(7);
     moved.mouseClick = false;

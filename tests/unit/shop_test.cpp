@@ -197,6 +197,52 @@ TEST_F(Shop, BuyingWithCoinsOrAWallet) {
     }
 }
 
+// A click or a finger's tap at a place in the room, through the camera as the game draws.
+class ShopTaps : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        cam2 = Camera2D{cnt, cnt, 0, zoomForHeight(scrH)};
+        shopon = mw::pause = true;
+    }
+    void TearDown() override {
+        input = xinput{};
+        cam2 = Camera2D{};
+        shopon = mw::pause = false;
+        Shop::TearDown();
+    }
+    static void tapAt(float wx, float wy) {
+        input = xinput{};
+        input.mouseClick = true;
+        const Vector2 at = GetWorldToScreen2D(Vector2{wx, wy}, cam2);
+        input.mouseX = at.x;
+        input.mouseY = at.y;
+        shopActivate(input);
+    }
+};
+
+TEST_F(ShopTaps, ATapHighlightsAnOfferTheNextOnItBuysItAndExitLeaves) {
+    offer("apple", 2);
+    shopitems[1].shopprice = 3;
+    shopitems[1].shopoff = false;
+    pl.coins = 5;
+    // The second offer's box is the top right one: 2.5 boxes of 80 right of the first, which
+    // starts two boxes left of the centre, 96 under the room's top.
+    const float x = cnt.x + 40 + 40, y = levY + 96 + 40;
+    tapAt(x, y);
+    EXPECT_EQ(shopnum, 1);
+    EXPECT_EQ(pl.coins, 5) << "the first tap only highlights";
+    tapAt(x, y);
+    EXPECT_EQ(pl.coins, 2) << "the second buys";
+    EXPECT_TRUE(shopitems[1].shopoff);
+    tapAt(cnt.x - 160 + 40, y);
+    EXPECT_EQ(shopnum, 0) << "a tap on another offer moves the highlight";
+    EXPECT_FALSE(shopitems[0].shopoff);
+    tapAt(cnt.x, levY + 532);  // "exit", under the purse
+    EXPECT_FALSE(shopon);
+    EXPECT_FALSE(mw::pause);
+}
+
 TEST_F(Shop, AnOfferOverItsMaximumIsPaidForAndOneCoinComesBack) {
     for (int i = 0; i < 3; ++i) grantItemNamed("key");
     offer("key", 4);

@@ -2,7 +2,7 @@
 // The browser game played in headless Chromium (Debian's chromium-headless-shell, driven by
 // puppeteer-core), beside the desktop game, which gives the pictures and checksums to match.
 //   node browser.test.js PART SITE NATIVE_RUN WORK
-// PART: keys | picture | saves | address | storage | demos | nowebgl. SITE is build-web/site, NATIVE_RUN the native
+// PART: keys | picture | saves | address | storage | demos | nowebgl | touch | taps | portrait | offline. SITE is build-web/site, NATIVE_RUN the native
 // build's run folder (the desktop game, played under the display of the caller), WORK a scratch
 // folder, kept afterwards with the pictures for review.
 //
@@ -29,15 +29,16 @@ const sleep = ms => new Promise(r => setTimeout(r, ms));
 // ---- A static server on 127.0.0.1: the site, and beside it /beside/ for files a player fetches
 // The tests forbid caching, so each page load fetches the game as it is now; the benchmark lets
 // the browser cache the site as a web host would (`cacheable`), so a second load is a warm one.
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json',
                 '.data': 'application/octet-stream', '.dem': 'text/plain' };
 const served = { requests: 0, bytes: 0 };  // what the server sent, for the benchmark
-function serve(cacheable) {
+function serve(root = SITE, port = 0, cacheable = false) {
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const file = url.startsWith('/beside/')
       ? path.join(WORK, 'beside', path.basename(url))
-      : path.join(SITE, url === '/' ? 'index.html' : path.normalize(url).replace(/^([/\\])+/, ''));
+      : path.join(root, url === '/' ? 'index.html' : path.normalize(url).replace(/^([/\\])+/, ''));
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404); res.end(); return; }
       ++served.requests;
@@ -47,7 +48,10 @@ function serve(cacheable) {
       res.end(body);
     });
   });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    server.on('error', e => reject(new Error(`cannot serve the site on port ${port}: ${e.message}`)));
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
 }
 
 // ---- The browser -------------------------------------------------------------------------------
@@ -181,6 +185,84 @@ function gives(name) {
   return fs.readFileSync(file, 'utf8').split('\n').filter(Boolean);
 }
 
+// ---- A phone: a landscape screen of 3 device pixels to the page's one, and fingers -------------
+const PHONE = { width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+// The game's room zoom for its screen height, as the game picks it (zoomForHeight).
+function zoomFor(h) {
+  const steps = [[2160, 3], [1440, 2], [1201, 1.65], [1200, 1.65], [1051, 1.5], [990, 1.35], [900, 1.2],
+                 [720, 1], [600, 0.8], [301, 0.5], [300, 0.4]];
+  for (const [at, z] of steps) if (h >= at) return z;
+  return 0.2;
+}
+
+class Phone {
+  constructor(game) {
+    this.game = game;
+    this.down = new Map();  // finger id -> page point
+  }
+  static async open(browser, base, query, view = PHONE, harness = null) {
+    const game = await Game.open(browser, base, query, page => page.emulate({
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
+      viewport: view,
+    }), harness);
+    const phone = new Phone(game);
+    phone.cdp = await game.page.target().createCDPSession();
+    return phone;
+  }
+  // The canvas's place on the page and the game's screen size, once the game draws.
+  async measure() {
+    await this.game.frames(1, 'the first frame');
+    this.box = await this.game.page.evaluate(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      return { x: r.left, y: r.top, w: r.width, h: r.height, pw: c.width, ph: c.height };
+    });
+    this.zoom = zoomFor(this.box.ph);
+  }
+  // A point on the game's screen, in its own pixels, as a point on the page.
+  at(sx, sy) {
+    return { x: this.box.x + sx * this.box.w / this.box.pw, y: this.box.y + sy * this.box.h / this.box.ph };
+  }
+  // A point in the room, given from the screen's centre in room units (the menus' own layout).
+  room(dx, dy) { return this.at(this.box.pw / 2 + dx * this.zoom, this.box.ph / 2 + dy * this.zoom); }
+  async send(type) {
+    const points = [...this.down].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }));
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+  async put(id, p) { this.down.set(id, p); await this.send('touchStart'); await this.game.frames(2, `finger ${id} down`); }
+  async move(id, p) { this.down.set(id, p); await this.send('touchMove'); await this.game.frames(2, `finger ${id} moved`); }
+  // The protocol lifts a finger by its absence from the next move; the last one by an end.
+  async lift(id) {
+    this.down.delete(id);
+    await this.send(this.down.size ? 'touchMove' : 'touchEnd');
+    await this.game.frames(2, `finger ${id} up`);
+  }
+  async tap(p, after = 10) {
+    await this.put(99, p);
+    await this.lift(99);
+    await this.game.frames(after, 'after a tap');
+  }
+  // The controls' places, from the game's own sizes (touch.cpp): a share of the screen's height.
+  button(k) {
+    const h = this.box.ph, side = h * 0.085, m = h * 0.03;
+    return this.at(m + k * (side + m) + side / 2, m + side / 2);
+  }
+  attack() {
+    const h = this.box.ph, r = h * 0.1, m = h * 0.03;
+    return this.at(this.box.pw - m - r, h - 0.1 * h - r);
+  }
+  // The brightness (0 to 255) of the page's picture over the first top button: the controls show.
+  async buttonsShown(name) {
+    const file = path.join(WORK, `${name}.png`);
+    await this.game.page.screenshot({ path: file });
+    const b = this.button(0), k = PHONE.deviceScaleFactor, side = 0.085 * this.box.h * k;
+    const crop = `${Math.round(side)}x${Math.round(side)}+${Math.round(b.x * k - side / 2)}+${Math.round(b.y * k - side / 2)}`;
+    const r = spawnSync('convert', [file, '-crop', crop, '-colorspace', 'gray',
+                                    '-format', '%[fx:255*maxima]', 'info:'], { encoding: 'utf8' });
+    return parseFloat(r.stdout) > 40;
+  }
+}
+
 // ---- The parts -----------------------------------------------------------------------------------
 
 // Space through the intro, Right held: the knight walks. The run was recorded in the browser, and
@@ -213,6 +295,173 @@ async function keys(browser, base) {
   const replay = lineOf(await desktop(['--timedemo', demo]), 'summary');
   console.log('desktop: ' + replay);
   if (replay !== summary) fail(`the browser's demo replays differently on the desktop:\n  ${summary}\n  ${replay}`);
+}
+
+// A phone: the canvas in the device's pixels, taps through the intro, the stick held down and out
+// through the room's door, the attack button pressed by a second finger while walking, the
+// controls in the picture, hidden by a key. The run was recorded and the desktop replays it to
+// the same end, checksum included.
+async function touch(browser, base) {
+  const phone = await Phone.open(browser, base, 'seed=1&frames=1400', PHONE, ['--record', '/touch.dem']);  // a door below the start
+  const game = phone.game;
+  await phone.measure();
+  const css = PHONE.width * PHONE.deviceScaleFactor;
+  if (phone.box.pw !== css) fail(`the canvas is ${phone.box.pw} pixels wide, not the device's ${css}`);
+  const centre = phone.at(phone.box.pw / 2, phone.box.ph / 2);
+  for (let k = 0; k < 8; ++k) await phone.tap(centre, 50);  // the cards, the title, the countdown
+  const stick = phone.at(phone.box.pw * 0.2, phone.box.ph * 0.5);
+  await phone.put(1, stick);
+  await phone.move(1, { x: stick.x, y: stick.y + phone.box.h * 0.2 });  // pushed down
+  await game.frames(60, 'walking down');
+  await phone.put(2, phone.attack());  // a second finger attacks on the way
+  await phone.lift(2);
+  if (!(await phone.buttonsShown('touch-controls'))) fail('the touch controls do not show');
+  await game.frames(400, 'walking down through the door');
+  await phone.lift(1);
+  await game.frames(30, 'standing');
+  await game.page.keyboard.down('Shift');  // any key, one the game has no use for too
+  await game.frames(3, 'a key');
+  await game.page.keyboard.up('Shift');
+  await game.frames(10, 'a key');
+  if (await phone.buttonsShown('touch-hidden')) fail('a key press did not hide the touch controls');
+  const end = await game.ended(1400);
+  if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
+  const summary = game.summary();
+  console.log('browser: ' + summary);
+  if (field(summary, 'screen') !== 'play') fail(`not in play at the end: ${summary}`);
+  if (field(summary, 'room') === '0') fail(`the stick did not walk the knight out of the first room: ${summary}`);
+  const demo = path.join(WORK, 'touch.dem');
+  const text = await game.readFile('/touch.dem', 'utf8');
+  fs.writeFileSync(demo, text);
+  if (!/stickY=1\b/.test(text) || !/\bpadA\b/.test(text) || !/\btouch\b/.test(text)) fail('the demo holds no touch play');
+  const replay = lineOf(await desktop(['--timedemo', demo]), 'summary');
+  console.log('desktop: ' + replay);
+  if (replay !== summary) fail(`the phone's demo replays differently on the desktop:\n  ${summary}\n  ${replay}`);
+}
+
+// The menus by taps: the options menu opened by its top button, the volume turned up by a tap on
+// the right half of its line, a confirmation answered (the best times reset), the menu closed by
+// its button (the settings kept); the bonus stage run by the stick to its end.
+async function taps(browser, base) {
+  const phone = await Phone.open(browser, base, 'seed=3&skip-intro');
+  const game = phone.game;
+  await phone.measure();
+  const settings = () => game.readFile('/saves/st.000', 'utf8');
+  const shipped = fs.readFileSync(path.join(ROOT, 'assets', 'etc', 'st.000'), 'utf8');
+  const volume = text => Number(text.trim().split(',')[9]);
+  await game.frames(30, 'play');
+  await phone.tap(phone.button(2));  // the options
+  // The list's lines are 30 room units apart from 80 under the room's top; the volume is line 9,
+  // "reset times" line 15 (the hint's empty line comes before it).
+  const line = n => -360 + 80 + n * 30 + 10;
+  await phone.tap(phone.room(100, line(9)));
+  const before = (await game.state()).saves;
+  await phone.tap(phone.room(-80, line(15)));   // reset times: the question
+  await phone.tap(phone.room(24, -4));          // "Y"
+  await phone.tap(phone.button(2));             // the options close, the settings kept
+  await game.until('the settings kept', 300, s => s.saves > before);
+  const now = volume(await settings());
+  if (now !== volume(shipped) + 1) fail(`a tap on the volume's right half gave volume ${now}, not ${volume(shipped) + 1}`);
+  const times = (await game.readFile('/saves/sc.000', 'utf8')).trim();
+  const shippedTimes = fs.readFileSync(path.join(ROOT, 'assets', 'etc', 'sc.000'), 'utf8').trim();
+  if (new Set(times.split(',')).size !== 1 || times === shippedTimes) fail(`the best times were not reset by the tapped "Y": ${times}`);
+  console.log(`taps: volume ${volume(shipped)} -> ${now}; best times after the reset: ${JSON.stringify(times)}`);
+  await game.page.close();
+
+  // The bonus stage: the stick runs the knight off the screen's right edge long before the
+  // stage's own clock ends it; the button jumps on the way.
+  const bonus = await Phone.open(browser, base, 'seed=3&skip-intro&give=mario&frames=400');
+  await bonus.measure();
+  const s = bonus.at(bonus.box.pw * 0.2, bonus.box.ph * 0.5);
+  await bonus.put(1, s);
+  await bonus.move(1, { x: s.x + bonus.box.w * 0.2, y: s.y });
+  await bonus.put(2, bonus.attack());
+  await bonus.lift(2);
+  await bonus.game.page.screenshot({ path: path.join(WORK, 'bonus.png') });
+  const end = await bonus.game.ended(600);
+  if (end.exit !== 0) fail(`the bonus run ended with status ${end.exit}`);
+  const summary = bonus.game.summary();
+  console.log('bonus: ' + summary);
+  if (field(summary, 'screen') === 'bonus') fail(`the stick did not run the bonus stage to its end: ${summary}`);
+}
+
+// Upright, the page asks to be turned and the game waits; on its side again, it plays on.
+async function portrait(browser, base) {
+  const upright = { ...PHONE, width: 360, height: 640, isLandscape: false };
+  const phone = await Phone.open(browser, base, 'seed=3', upright);
+  const game = phone.game;
+  for (;;) {  // the game started (its first frame may be held already)
+    if ((await game.state()).frames >= 0 && await game.page.evaluate(() => window.mosswickWaiting === true)) break;
+    if (Date.now() - started > SAFETY_MS) fail('the game never started, or never waited, upright');
+    await sleep(100);
+  }
+  const shown = await game.page.evaluate(() => {
+    const t = document.getElementById('turn');
+    return getComputedStyle(t).display !== 'none' ? t.innerText : '';
+  });
+  if (!/Turn your device/.test(shown)) fail(`upright, no message to turn the device (${JSON.stringify(shown)})`);
+  await game.page.screenshot({ path: path.join(WORK, 'portrait.png') });
+  // Held, the game draws no frame at all, however long it waits.
+  const held = (await game.state()).frames;
+  await sleep(5000);
+  const after = (await game.state()).frames;
+  if (after !== held) fail(`upright, the game ran on (frames ${held} -> ${after})`);
+  await game.page.setViewport(PHONE);
+  await game.frames(30, 'the game on its side again');
+  const gone = await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none');
+  if (!gone) fail('on its side, the message to turn stays');
+  console.log(`portrait: the message shows and the game waits at frame ${held}; turned, it plays on`);
+}
+
+// Installed and offline: after a first visit the site's server stops, and a reload still starts
+// the game and plays the kept level-1 demo to the desktop's summary line. A new build served
+// then replaces the kept copy whole: a new cache, the old one gone, the new page shown.
+async function offline(browser) {
+  const site1 = path.join(WORK, 'site1'), site2 = path.join(WORK, 'site2');
+  fs.cpSync(SITE, site1, { recursive: true });
+  let server = await serve(site1);
+  const port = server.address().port, base = `http://127.0.0.1:${port}`;
+  const own = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem')]);
+  const game = await Game.open(browser, base, 'timedemo=demos/level1.dem');
+  await game.ended(2000);
+  const first = game.summary();
+  const kept = () => game.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return caches.keys();
+  });
+  const cache1 = await kept();
+  if (cache1.length !== 1 || !/^mosswick-[0-9a-f]{16}$/.test(cache1[0])) fail(`the site was not kept: caches ${cache1}`);
+  await new Promise(r => { server.close(r); server.closeAllConnections(); });
+
+  await game.reload();
+  const end = await game.ended(2000);
+  if (end.exit !== 0) fail(`offline, the run ended with status ${end.exit}\n${game.log.join('\n')}`);
+  const offlineLine = game.summary();
+  const desk = lineOf(await own, 'summary');
+  console.log(`online:  ${first}\noffline: ${offlineLine}\ndesktop: ${desk}`);
+  if (offlineLine !== desk || first !== desk) fail('offline, the kept demo did not replay to the desktop\'s summary line');
+
+  // A new build: a changed page, its service worker written by the build's own script.
+  if (process.env.MW_WEB_DEBUG) console.log(`  offline: ${offlineLine}; serving a new build`);
+  fs.cpSync(SITE, site2, { recursive: true });
+  fs.appendFileSync(path.join(site2, 'index.html'), '<!-- the next build -->\n');
+  const made = spawnSync('cmake', [`-DSITE=${site2}`, `-DTEMPLATE=${path.join(ROOT, 'assets', 'web', 'sw.js')}`,
+                                   '-P', path.join(ROOT, 'cmake', 'web', 'sitecache.cmake')], { encoding: 'utf8' });
+  if (made.status !== 0) fail('cannot write the new build\'s service worker: ' + made.stderr);
+  server = await serve(site2, port);
+  let cache2 = cache1;
+  for (let k = 0; k < 600 && cache2.join() === cache1.join(); ++k) {
+    if (k % 50 === 0) await game.reload();
+    await sleep(100);
+    cache2 = await Promise.race([kept(), sleep(5000).then(() => cache1)]).catch(() => cache1);
+    if (process.env.MW_WEB_DEBUG && k % 10 === 0) console.log(`  waiting for the new build's copy: ${cache2}`);
+  }
+  await new Promise(r => { server.close(r); server.closeAllConnections(); });
+  if (cache2.length !== 1 || cache2[0] === cache1[0]) fail(`the new build did not replace the kept copy: ${cache1} -> ${cache2}`);
+  await game.reload();
+  const page = await game.page.content();
+  if (!page.includes('the next build')) fail('the reloaded page is not the new build\'s');
+  console.log(`offline: kept as ${cache1[0]}, replaced whole by ${cache2[0]}`);
 }
 
 // The kept level-1 demo's frame 120 as the browser draws it and as the desktop does, through
@@ -593,14 +842,14 @@ async function bench(browser, base) {
 }
 
 async function main() {
-  const parts = { keys, picture, saves, address, storage, demos, nowebgl, bench };
+  const parts = { keys, picture, saves, address, storage, demos, nowebgl, bench, touch, taps, portrait, offline };
   if (!parts[part]) fail(`unknown part '${part}' (${Object.keys(parts).join(', ')})`);
   for (const f of ['index.html', 'mosswick.js', 'mosswick.wasm', 'mosswick.data']) {
     if (!fs.existsSync(path.join(SITE, f))) fail(`${SITE}/${f} is missing: bash scripts/build.sh --web`);
   }
   fs.rmSync(WORK, { recursive: true, force: true });
   fs.mkdirSync(WORK, { recursive: true });
-  const server = await serve(part === 'bench');
+  const server = await serve(SITE, 0, part === 'bench');
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await launch();
   const guard = setTimeout(() => {

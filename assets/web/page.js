@@ -1,0 +1,71 @@
+'use strict';
+// Mosswick on a phone or tablet, and installed from the page: loaded before the game's own
+// script in index.html, it tells that page the canvas size in the device's own pixels, asks for
+// fullscreen and landscape at the first tap, holds the game while the device stands upright, and
+// keeps the site for playing offline (sw.js).
+(function () {
+  const touchScreen = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
+  // The game's shape: the room and the heads-up display beside it fit 16:9.
+  const shapeW = 16, shapeH = 9;
+  const most = 2560;  // wider than this, a phone's graphics would draw too few frames
+
+  // The largest 16:9 canvas the window holds, in device pixels, so a dense screen shows it sharp.
+  function deviceSize() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(window.innerWidth, window.innerHeight), h = Math.min(window.innerWidth, window.innerHeight);
+    let cw = Math.min(w, h * shapeW / shapeH) * dpr;
+    if (cw > most) cw = most;
+    cw = Math.floor(cw / shapeW) * shapeW;
+    return `${cw}x${cw * shapeH / shapeW}`;
+  }
+  // Read by index.html when it starts the game without a size of its own.
+  window.mosswickTouch = touchScreen;
+  if (touchScreen) window.mosswickSize = deviceSize();
+
+  document.addEventListener('DOMContentLoaded', () => {
+    if (touchScreen) document.body.classList.add('touch');
+    const stage = document.getElementById('stage');
+
+    // Upright, the game waits: its frames stop until the device lies on its side again.
+    function upright() { return touchScreen && window.innerHeight > window.innerWidth; }
+    function orient() {
+      const portrait = upright();
+      document.body.classList.toggle('portrait', portrait);
+      const M = window.Module;
+      if (!M || !M.pauseMainLoop) return;
+      if (portrait && !window.mosswickWaiting) M.pauseMainLoop();
+      if (!portrait && window.mosswickWaiting) M.resumeMainLoop();
+      window.mosswickWaiting = portrait;
+    }
+    window.addEventListener('resize', orient);
+    window.addEventListener('orientationchange', orient);
+    // The game's main loop is set up when it starts; hold it then if the device stands upright.
+    const watch = setInterval(() => {
+      if (window.Module && window.Module.calledRun) { clearInterval(watch); orient(); }
+    }, 100);
+    orient();
+
+    // The first tap may ask for the whole screen and lie the game on its side; browsers that
+    // refuse either simply go on in the page.
+    let asked = false;
+    window.addEventListener('touchend', () => {
+      if (asked || !touchScreen) return;
+      asked = true;
+      const full = stage.requestFullscreen ? stage.requestFullscreen({ navigationUI: 'hide' }) : null;
+      Promise.resolve(full).catch(() => {}).then(() => {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+        return null;
+      }).catch(() => {});
+    }, { capture: true });
+    // No long-press menu, and no double-tap zoom where touch-action is not honoured.
+    document.addEventListener('contextmenu', e => e.preventDefault());
+    document.addEventListener('dblclick', e => e.preventDefault());
+  });
+
+  // The site kept for offline play; a page opened from a file or without workers plays online.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(e => console.error('mosswick: the site cannot be kept for offline play (' + e + ')'));
+    });
+  }
+})();

@@ -1,0 +1,27 @@
+'use strict';
+// Keeps the site for offline play. The build writes this site's version into the cache's name
+// (a hash of its files), so a new build is a new cache, filled whole before it takes over, and
+// the old one is dropped: never a mix of two versions.
+const CACHE = 'mosswick-@MW_SITE_VERSION@';
+const FILES = [@MW_SITE_FILES@];
+
+self.addEventListener('install', event => {
+  event.waitUntil(caches.open(CACHE)
+    .then(cache => cache.addAll(FILES.map(f => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', event => {
+  event.waitUntil(caches.keys()
+    .then(keys => Promise.all(keys.filter(k => k.startsWith('mosswick-') && k !== CACHE).map(k => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+// The kept files first (the page whatever its address's options), the network for the rest,
+// such as a demo fetched from beside the page.
+self.addEventListener('fetch', event => {
+  if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin) return;
+  event.respondWith(caches.open(CACHE)
+    .then(cache => cache.match(event.request, { ignoreSearch: true }))
+    .then(kept => kept || fetch(event.request)));
+});
