@@ -1,4 +1,4 @@
-// The options menu: seventeen entries for display, cheats, pad, music and volume, and the ways to
+// The options menu: eighteen entries for display, cheats, pad, music and volume, and the ways to
 // restart, see the best times, read help and credits, reset the times and quit.
 #include <cmath>
 
@@ -14,13 +14,13 @@ namespace {
 enum Entry {
     entryHpBars, entryScanLines, entryArtifacts, entryBloom, entryAtkRange, entryInvincible,
     entryController, entryMusic, entryTrack, entryVolume, entryRestart, entryTimes, entryHelp,
-    entryCredits, entryResetTimes, entryHardcore, entryExit, entryCount
+    entryCredits, entryResetTimes, entryHardcore, entryControls, entryExit, entryCount
 };
 
 const char* const labels[entryCount] = {
     "hp bars",      "scan lines",        "pixel artifacts", "bloom 'fuzzy'", "player atk range", "invincible",
     "use controller", "music",           "music track",     "volume - 0 is off", "restart game", "best times",
-    "help",         "credits",           "reset times",     "hardcore",      "exit"};
+    "help",         "credits",           "reset times",     "hardcore",      "controls",         "exit"};
 
 constexpr int32_t navDelay = fps / 5;   // frames between two moves or adjustments
 constexpr int hintLineAfter = entryVolume;  // the hint takes the empty line after this entry
@@ -120,6 +120,7 @@ void drawEntries(int top) {
 // The sub-screen on top of the list, if one is open, checked in this order.
 bool drawSubScreen() {
     if (creditson) drawCredits();
+    else if (controlson) drawControls();
     else if (timeson) drawTimes();
     else if (helpon) drawHelp();
     else if (exiton) drawExit();
@@ -127,13 +128,6 @@ bool drawSubScreen() {
     else if (restarton) drawrestartconfirm();
     else return false;
     return true;
-}
-
-// The mouse clicked inside `box`, measured in room coordinates.
-bool clicked(Rectangle box) {
-    if (!input.mouseClick) return false;
-    const Vector2 at = GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2);
-    return CheckCollisionPointRec(at, box);
 }
 
 }  // namespace
@@ -148,6 +142,7 @@ float stepVolume(float vol, int dir) {
 void closeOptionsMenu() {
     if (optionsChange) savesettings();
     optionson = creditson = helpon = exiton = resettimes = restarton = false;
+    controlson = resetkeyson = bindwaiting = false;
 }
 
 void activateOption(int num) {
@@ -167,6 +162,7 @@ void activateOption(int num) {
         case entryCredits: creditson = true; break;
         case entryResetTimes: resettimes = true; exitLR = false; break;
         case entryHardcore: switchHardcore(); break;
+        case entryControls: openControls(); break;
         case entryExit: exiton = true; exitLR = false; break;
         default: break;  // the track and the volume change only with left and right
     }
@@ -210,7 +206,7 @@ bool onoff(int32_t x, int32_t y, bool value, int32_t size) {
     if (value) DrawRectangleRec(Rectangle{box.x + size, box.y, static_cast<float>(size), box.height}, GREEN);
     else DrawRectangleRec(Rectangle{box.x, box.y, static_cast<float>(size), box.height}, RED);
     DrawRectangleLinesEx(box, 1, WHITE);
-    return clicked(box) ? !value : value;
+    return clickedIn(box) ? !value : value;
 }
 
 float updownswitch(int32_t x, int32_t y, int kind, int32_t size, float value) {

@@ -29,6 +29,7 @@ const ScreenPart* coveringScreen() {
 const char* shownscreen() {
     if (optionson) {
         if (creditson) return "credits";
+        if (controlson) return resetkeyson ? "resetkeys" : "controls";
         if (timeson) return "times";
         if (helpon) return "help";
         if (exiton) return "exit";
@@ -44,6 +45,12 @@ const char* shownscreen() {
 }
 
 bool confirmPressed() { return input.space || input.padA || input.padTrigger; }
+
+bool clickedIn(Rectangle box) {
+    if (!input.mouseClick) return false;
+    const Vector2 at = GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2);
+    return CheckCollisionPointRec(at, box);
+}
 
 bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > menuStickDeadZone; }
 
