@@ -124,12 +124,17 @@ void readClicks() {
     }
 }
 
-// A pad button as its glyph from the atlas, two room units to its pixel, centred in `box`.
+// A pad button as its glyph from the atlas, two room units to its pixel, at the left of `box`, and
+// its short name beside it: the glyph says where it sits, the name which one it is.
 bool drawGlyph(int button, Rectangle box) {
     if (button < 1 || button > static_cast<int>(padglyphs.size())) return false;
-    const float side = padglyphs[static_cast<std::size_t>(button - 1)].width * 2;
-    const Rectangle at{box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side};
-    DrawTexturePro(imgs, padglyphs[static_cast<std::size_t>(button - 1)], at, Vector2{}, 0, WHITE);
+    const Rectangle glyph = padglyphs[static_cast<std::size_t>(button - 1)];
+    const float side = glyph.width * 2;
+    const Rectangle at{box.x + 4, box.y + (box.height - side) / 2, side, side};
+    DrawTexturePro(imgs, glyph, at, Vector2{}, 0, WHITE);
+    const int size = txtSize * 3 / 4;
+    DrawText(padname(button), static_cast<int>(at.x + side) + 4, static_cast<int>(box.y + (box.height - size) / 2),
+             size, WHITE);
     return true;
 }
 

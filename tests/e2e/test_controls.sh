@@ -60,10 +60,15 @@ grep -qw 'escape\|tab' "$MW_TMP/j.dem" && mw_fail "Space was recorded as somethi
 mw_log "J recorded as the attack on frame $swing"
 
 # Replayed with the game's own keys (the run folder has no keys file): the same end.
-mw_play "$MW_TMP/j.dem" --shot "$((swing - 1)):$MW_TMP/before.png" --shot "$((swing + 4)):$MW_ARTIFACTS/controls-swing.png"
+mw_play "$MW_TMP/j.dem" --shot "$((swing + 4)):$MW_ARTIFACTS/controls-swing.png"
 [ "$MW_SUMMARY" = "$recorded" ] || mw_fail "the J demo replays to '$MW_SUMMARY', not '$recorded'"
+# The same run without that one press: the only difference round the knight is the swing.
+awk -v at="$swing" 'NR > 7 && $1 != "end" { first = f + 1; f += $1 + 0
+                      if (first == at) { line = $1; for (i = 2; i <= NF; i++) if ($i != "space") line = line " " $i; print line; next } }
+                    { print }' "$MW_TMP/j.dem" >"$MW_TMP/noswing.dem"
+mw_play "$MW_TMP/noswing.dem" --shot "$((swing + 4)):$MW_TMP/noswing.png"
 # The knight's box on screen: room (336..384, 336..384) at zoom 0.5 from x 140.
-convert "$MW_TMP/before.png" -crop 60x60+290+150 +repage "$MW_TMP/k0.png"
+convert "$MW_TMP/noswing.png" -crop 60x60+290+150 +repage "$MW_TMP/k0.png"
 convert "$MW_ARTIFACTS/controls-swing.png" -crop 60x60+290+150 +repage "$MW_TMP/k1.png"
 changed=$(compare -metric AE -fuzz 15% "$MW_TMP/k0.png" "$MW_TMP/k1.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 40 ] || mw_fail "the knight did not swing on J's frame ($changed pixels changed)"
