@@ -12,16 +12,16 @@ namespace mw {
 
 namespace {
 
-const std::string header = "mosswick-keys " + std::to_string(bindingsVersion);
+const std::string keysHeader = "mosswick-keys " + std::to_string(bindingsVersion);
 
 // A whole field as a number from 0 up; -1 for anything else.
-int code(const std::string& f) {
+int keyCode(const std::string& f) {
     int v = -1;
     const auto [ptr, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
     return ec == std::errc() && ptr == f.data() + f.size() && !f.empty() && v >= 0 ? v : -1;
 }
 
-std::vector<std::string> fields(const std::string& line) {
+std::vector<std::string> commaFields(const std::string& line) {
     std::vector<std::string> out;
     std::stringstream in(line);
     for (std::string f; std::getline(in, f, ',');) out.push_back(f);
@@ -30,15 +30,15 @@ std::vector<std::string> fields(const std::string& line) {
 }
 
 // One action's line into `b`; the fault otherwise.
-bool readLine(const std::string& line, int act, xbinding& b, std::string& fault) {
-    const std::vector<std::string> f = fields(line);
+bool readActionLine(const std::string& line, int act, xbinding& b, std::string& fault) {
+    const std::vector<std::string> f = commaFields(line);
     const std::string where = std::string("line ") + std::to_string(act + 2) + ": ";
     if (f.size() != 1 + keySlots + padSlots || f[0] != actionWord(act)) {
         fault = where + "expected '" + actionWord(act) + "' and four codes";
         return false;
     }
     for (int i = 0; i < keySlots + padSlots; ++i) {
-        const int c = code(f[static_cast<std::size_t>(1 + i)]);
+        const int c = keyCode(f[static_cast<std::size_t>(1 + i)]);
         const bool key = i < keySlots;
         if (c != noKey && !(key ? bindablekey(c) : bindablepad(c))) {
             fault = where + "'" + f[static_cast<std::size_t>(1 + i)] + "' is no " + (key ? "key" : "pad button");
@@ -50,7 +50,7 @@ bool readLine(const std::string& line, int act, xbinding& b, std::string& fault)
 }
 
 // Every action has a key and a button, and none is on two actions (or twice on one).
-bool wholeTable(const xbindings& t, std::string& fault) {
+bool wholeKeyTable(const xbindings& t, std::string& fault) {
     std::vector<int> keys, pads;
     for (int act = 0; act < actionCount; ++act) {
         const xbinding& b = t[static_cast<std::size_t>(act)];
@@ -76,7 +76,7 @@ bool wholeTable(const xbindings& t, std::string& fault) {
 }  // namespace
 
 std::string bindingsText(const xbindings& table) {
-    std::string s = header + "\n";
+    std::string s = keysHeader + "\n";
     for (int act = 0; act < actionCount; ++act) {
         s += actionWord(act);
         const xbinding& b = table[static_cast<std::size_t>(act)];
@@ -95,8 +95,8 @@ bool bindingsFromText(const std::string& text, xbindings& out, std::string& faul
         lines.push_back(line);
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    if (lines.empty() || lines[0] != header) {
-        fault = "line 1: not '" + header + "'";
+    if (lines.empty() || lines[0] != keysHeader) {
+        fault = "line 1: not '" + keysHeader + "'";
         return false;
     }
     if (lines.size() != 1 + actionCount) {
@@ -105,9 +105,9 @@ bool bindingsFromText(const std::string& text, xbindings& out, std::string& faul
     }
     xbindings table{};
     for (int act = 0; act < actionCount; ++act)
-        if (!readLine(lines[static_cast<std::size_t>(act + 1)], act, table[static_cast<std::size_t>(act)], fault))
+        if (!readActionLine(lines[static_cast<std::size_t>(act + 1)], act, table[static_cast<std::size_t>(act)], fault))
             return false;
-    if (!wholeTable(table, fault)) return false;
+    if (!wholeKeyTable(table, fault)) return false;
     out = table;
     return true;
 }

@@ -14,14 +14,14 @@ namespace mw {
 
 namespace {
 
-struct KeyName {
+struct xkeyname {
     int key;
     const char* name;
 };
 
 // Every key the game lets a player bind. Letters and digits are named by their place's letter on
 // a US keyboard; keyname asks the platform for the player's own.
-constexpr KeyName keyNames[] = {
+constexpr xkeyname keyNameTable[] = {
     {KEY_APOSTROPHE, "'"}, {KEY_COMMA, ","}, {KEY_MINUS, "-"}, {KEY_PERIOD, "."}, {KEY_SLASH, "/"},
     {KEY_ZERO, "0"}, {KEY_ONE, "1"}, {KEY_TWO, "2"}, {KEY_THREE, "3"}, {KEY_FOUR, "4"}, {KEY_FIVE, "5"},
     {KEY_SIX, "6"}, {KEY_SEVEN, "7"}, {KEY_EIGHT, "8"}, {KEY_NINE, "9"}, {KEY_SEMICOLON, ";"}, {KEY_EQUAL, "="},
@@ -47,11 +47,11 @@ constexpr KeyName keyNames[] = {
 };
 
 // Pad buttons in raylib's order, from the directional pad's up (1) to the right stick's press (17).
-constexpr const char* padNames[] = {"",   "Up",   "Right", "Down", "Left", "Y",    "B",  "A",  "X",
+constexpr const char* padNameTable[] = {"",   "Up",   "Right", "Down", "Left", "Y",    "B",  "A",  "X",
                                     "LB", "LT",   "RB",    "RT",   "View", "Home", "Menu", "LS", "RS"};
 
 // The default font draws plain ASCII only: a name in another script falls back to the game's.
-bool printable(const std::string& s) {
+bool plainAscii(const std::string& s) {
     if (s.empty()) return false;
     for (unsigned char c : s)
         if (c <= 0x20 || c > 0x7e) return false;
@@ -61,19 +61,19 @@ bool printable(const std::string& s) {
 }  // namespace
 
 const char* builtinkeyname(int key) {
-    for (const KeyName& k : keyNames)
+    for (const xkeyname& k : keyNameTable)
         if (k.key == key) return k.name;
     return "";
 }
 
 std::string keyname(int key) {
 #ifndef __EMSCRIPTEN__
-    // raylib's key codes are GLFW's, which names the printable keys by the player's layout.
+    // raylib's key codes are GLFW's, which names the plainAscii keys by the player's layout.
     // Only the keys that print one character: the pad's digits keep their "Pad" names.
     if (IsWindowReady() && std::string(builtinkeyname(key)).size() == 1) {
         const char* own = glfwGetKeyName(key, 0);
         std::string name = own != nullptr ? own : "";
-        if (printable(name)) {
+        if (plainAscii(name)) {
             for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             return name;
         }
@@ -83,7 +83,7 @@ std::string keyname(int key) {
 }
 
 namespace {
-std::string cased(std::string s, bool capitals) {
+std::string inCase(std::string s, bool capitals) {
     for (char& c : s) {
         const auto u = static_cast<unsigned char>(c);
         c = static_cast<char>(capitals ? std::toupper(u) : std::tolower(u));
@@ -92,7 +92,7 @@ std::string cased(std::string s, bool capitals) {
 }
 
 template <std::size_t N>
-int first(const std::array<int, N>& slots) {
+int firstFilled(const std::array<int, N>& slots) {
     for (int k : slots)
         if (k != noKey) return k;
     return noKey;
@@ -101,17 +101,17 @@ int first(const std::array<int, N>& slots) {
 
 std::string actionkey(int act, bool capitals) {
     if (act < 0 || act >= actionCount) return "";
-    return cased(keyname(first(bindings[static_cast<std::size_t>(act)].keys)), capitals);
+    return inCase(keyname(firstFilled(bindings[static_cast<std::size_t>(act)].keys)), capitals);
 }
 
 std::string actionpad(int act) {
     if (act < 0 || act >= actionCount) return "";
-    return cased(padname(first(bindings[static_cast<std::size_t>(act)].pads)), false);
+    return inCase(padname(firstFilled(bindings[static_cast<std::size_t>(act)].pads)), false);
 }
 
 const char* padname(int button) {
-    constexpr int count = static_cast<int>(sizeof padNames / sizeof padNames[0]);
-    return button > 0 && button < count ? padNames[button] : "";
+    constexpr int count = static_cast<int>(sizeof padNameTable / sizeof padNameTable[0]);
+    return button > 0 && button < count ? padNameTable[button] : "";
 }
 
 }  // namespace mw
