@@ -5,6 +5,9 @@
 # names Space again).
 source "$(dirname "$0")/winelib.sh"
 mw_prepare
+# A first short run, which makes the Wine prefix when this test is the first to need it.
+mw_wine_run --seed 3 --skip-intro --frames 2 --size 640x360
+[ "$MW_STATUS" = 0 ] || mw_fail "the first start: status $MW_STATUS: $MW_ERR"
 mw_wine_fresh_state
 own="$(mw_appdata)/Mosswick"
 mkdir -p "$own"
