@@ -169,7 +169,7 @@ void drawControlsPrompt() {
     if (bindwaiting) {
         const bool key = controlsCol < keySlots;
         line = std::string(key ? "press a key for " : "press a button for ") + actionLabel(controlsRow) +
-               (key ? " - esc cancels" : " - b cancels");
+               (key ? " - esc cancels" : " - esc or b cancels");
     }
     if (!line.empty()) drawTextCentred(line.c_str(), controlsRowY(controlsRowBack) + txU5, txtSize, ranCol());
 }
