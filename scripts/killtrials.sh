@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills during a save: starts the game's save code (mw_savekill, which rewrites the settings and
-# best-times files through savesettings and savetimes, alternating two sets, without pause),
+# Kills during a save: starts the game's save code (mw_savekill, which rewrites the settings,
+# best-times and keys files through savesettings, savetimes and savebindings, alternating two
+# sets, without pause),
 # kills it with SIGKILL after a random wait, then reads both files back as the game does. Every
 # trial must find each file whole, holding the old set or the new one, never a part.
 #   bash scripts/killtrials.sh [--trials N] [--build DIR]     (200 trials, build/)
@@ -24,6 +25,7 @@ trap 'rm -rf "$DIR"' EXIT
 mkdir -p "$DIR/etc"
 printf '1,0,0,1,0,0,1,1,0,2,0' >"$DIR/etc/st.000"
 printf '300,360,420,480,540,600,720,840,960,1200' >"$DIR/etc/sc.000"
+cp "$ROOT/tests/fuzz/corpus/keys/defaults" "$DIR/etc/ky.000"  # the game's own keys, as the first set
 RANDOM=12345  # the same waits on every run of the script
 midwrite=0 broken=0
 for ((t = 1; t <= TRIALS; t++)); do

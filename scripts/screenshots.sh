@@ -62,3 +62,23 @@ at 20 rightCtrl
 60
 EOF2
 picture map 80 map "$MW_TMP/map.dem"
+
+# The controls screen: options, up to "controls", open it, down to attack's first pad button.
+mw_demo "$MW_TMP/controls.dem" --seed 9 --size "$SIZE" --settings "$SHIPPED" <<'EOF2'
+at 5 escape
+at 10 upPressed
+at 25 upPressed
+at 40 space
+at 50 downPressed
+at 65 downPressed
+at 80 downPressed
+at 95 downPressed
+at 110 keyD
+at 125 keyD
+20
+EOF2
+picture controls 140 controls "$MW_TMP/controls.dem"
+
+# The item and object icons as the game tints them, from the atlas generator's sheet.
+cp "$MW_RUN_DIR/../atlas-icons-tinted.png" "$OUT/icons.png"
+mw_log "$OUT/icons.png"

@@ -43,7 +43,7 @@ void makeimgs() {
     // Filled once; emptied first so that a second call cannot double the lists.
     for (std::vector<Rectangle>* list : {&etc, &plants, &floortiles, &walltiles, &bats, &knight, &skulls,
                                          &candles, &signs, &splats, &statues, &mushrooms, &patterns,
-                                         &gems, &alien})
+                                         &gems, &alien, &padglyphs})
         list->clear();
 
     etc.assign(std::begin(etcRegions), std::end(etcRegions));
@@ -62,6 +62,7 @@ void makeimgs() {
     for (float x : patternXs)
         for (float y : patternYs) patterns.push_back({x, y, patternSize, patternSize});
     fillRun(gems, gemRun);
+    fillRun(padglyphs, padglyphRun);
     for (float y : alienYs)
         for (float x : alienXs) alien.push_back({x, y, alienSize, alienSize});
 

@@ -23,6 +23,7 @@ inline std::vector<Rectangle> splats;      // 6 blood and slime marks, 128 squar
 inline std::vector<Rectangle> statues;     // 16, 48 square
 inline std::vector<Rectangle> mushrooms;   // 4
 inline std::vector<Rectangle> patterns;    // 12 bonus-stage backgrounds, rows 798 and 926 alternating
+inline std::vector<Rectangle> padglyphs;   // 17; pad button b at b - 1 (the controls screen)
 inline std::vector<Rectangle> gems;        // 8; entry e is worth 5 + e coins
 inline std::vector<Rectangle> alien;       // 12 alien companion frames, row by row
 

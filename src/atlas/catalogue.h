@@ -114,6 +114,8 @@ inline constexpr Run splatRun{0, 1072, 128, 128, 6, 128, 0};
 inline constexpr Run statueRun{0, 175, 32, 32, 16, 48, 0};
 inline constexpr Run mushroomRun{751, 34, 10, 10, 4, 16, 0};
 inline constexpr Run gemRun{0, 297, 12, 12, 8, 32, 0};
+// Pad buttons for the controls screen: 12 pixels, raylib's buttons 1 to 17 in their order.
+inline constexpr Run padglyphRun{240, 316, 12, 12, 17, 14, 0};
 
 // Background patterns of the bonus stage: two rows, taken column by column.
 inline constexpr float patternXs[6] = {2, 130, 258, 386, 514, 642};
@@ -332,6 +334,7 @@ inline constexpr ShownAt shownAt[] = {
     {"patterns", 0, -1, 160, 160, "the bonus stage's background",
      "line patterns at 5 percent opacity; left at their 128 pixels"},
     {"alien", 0, -1, 48, 48, "the alien companion", nullptr},
+    {"padglyphs", 0, -1, 24, 24, "pad buttons on the controls screen", nullptr},
     {"knightWalk", 0, -1, 72, 72, "the knight", nullptr},
     {"knightAtk", 0, -1, 72, 72, "the knight", nullptr},
     {"rabbit1", 0, -1, 32, 32, "rabbits", nullptr},
@@ -423,6 +426,7 @@ inline std::vector<Area> allAreas() {
     run("statues", statueRun);
     run("mushrooms", mushroomRun);
     run("gems", gemRun);
+    run("padglyphs", padglyphRun);
     for (int i = 0; i < 12; i++)
         add("patterns", i, {patternXs[i / 2], patternYs[i % 2], patternSize, patternSize},
             "patterns " + std::to_string(i));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "persist/bindings.h"
 #include "persist/persist.h"
 #include "persist/platform.h"
 #include "shell/options.h"
@@ -66,6 +67,7 @@ bool usestatefolder(const std::string& folder, const std::string& shippedFolder)
     const std::string sep = folder.find('\\') != std::string::npos ? "\\" : "/";
     settingsFile = folder + sep + stateNames[0];
     timesFile = folder + sep + stateNames[1];
+    bindingsFile = folder + sep + "ky.000";  // none is shipped: the game's own keys need no file
     std::string why;
     if (!platform::makefolders(folder, why)) {
         warnFolder(folder, "make", why);

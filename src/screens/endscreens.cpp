@@ -7,6 +7,7 @@
 #include "persist/persist.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/bindings.h"
 #include "shell/input.h"
 
 namespace mw {
@@ -99,7 +100,8 @@ void drawDied() {
 void drawnextlevelscreen() {
     const std::string title = "prepare for level " + std::to_string(levelnum);
     drawTextCentred(title.c_str(), static_cast<int>(cnt.y) - 20, 40, WHITE);
-    drawTextCentred("press space or button to continue", static_cast<int>(cnt.y) + 30, 20, WHITE);
+    const std::string hint = "press " + actionkey(actAttack, false) + " or button to continue";
+    drawTextCentred(hint.c_str(), static_cast<int>(cnt.y) + 30, 20, WHITE);
     if (nextlevelT >= 1) {
         --nextlevelT;
         return;

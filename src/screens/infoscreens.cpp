@@ -4,23 +4,16 @@
 
 #include "persist/persist.h"
 #include "screens/screens.h"
+#include "shell/bindings.h"
 #include "shell/input.h"
 
 namespace mw {
 
 namespace {
 
-const char* const helpLines[] = {
-    "five levels collect power ups",
-    "kill enemies avoid traps",
-    "last level defeat boss",
-    "WASD keys / xbox left stick/dpad > move",
-    "SPACE key / xbox a > attack",
-    "TAB key / xbox y > inventory",
-    "RIGHT CTRL key / xbox b > map",
-    "ESC key / xbox menu > options/exit",
-    "END key > exits game",
-};
+const char* textOf(const char* line) { return line; }
+const char* textOf(const std::string& line) { return line.c_str(); }
+
 constexpr int helpGapBefore = 3;  // the controls stand a little apart from the goals
 
 // Everything the game is made of is drawn, composed and coded by us; these are the places it
@@ -51,18 +44,43 @@ constexpr int32_t answerDelay = fps / 5;
 int titleY() { return static_cast<int>(levY + txU); }
 
 // A title and lines of small text down the left of the centre, as help and credits show them.
-template <std::size_t N>
-void drawTextPage(const char* title, const char* const (&lines)[N], int gapBefore) {
+template <typename Lines>
+void drawTextPage(const char* title, const Lines& lines, int gapBefore) {
     blackFill();
     drawTextCentred(title, titleY(), txU5, WHITE);
     const int x = static_cast<int>(cnt.x - bsU9);
     const int step = txtSize + txU / 4;
     int y = titleY() + txU7;
-    for (int i = 0; i < static_cast<int>(N); ++i) {
-        if (i == gapBefore) y += step;
-        DrawText(lines[i], x, y, txtSize, WHITE);
+    int i = 0;
+    for (const auto& line : lines) {
+        if (i++ == gapBefore) y += step;
+        DrawText(textOf(line), x, y, txtSize, WHITE);
         y += step;
     }
+}
+
+// The four move keys as the help names them: "WASD" when each is one letter, else by names.
+std::string moveKeys() {
+    std::string letters, names;
+    bool short4 = true;
+    for (int act : {actUp, actLeft, actDown, actRight}) {
+        const std::string k = actionkey(act, true);
+        short4 = short4 && k.size() == 1;
+        letters += k;
+        names += (names.empty() ? "" : "/") + k;
+    }
+    return short4 ? letters : names;
+}
+
+std::string movePads() {
+    const xbindings own = defaultbindings();
+    bool dpad = true;
+    std::string names;
+    for (int act : {actUp, actLeft, actDown, actRight}) {
+        dpad = dpad && bindings[static_cast<std::size_t>(act)].pads == own[static_cast<std::size_t>(act)].pads;
+        names += "/" + actionpad(act);
+    }
+    return dpad ? "left stick/dpad" : "left stick" + names;
 }
 
 // One answer box with its letter; the selected one is filled.
@@ -75,10 +93,8 @@ void drawAnswer(Rectangle box, const char* letter, bool selected, Color fill) {
     DrawText(letter, x, y + 2, txU3, WHITE);
 }
 
-enum class Answer { None, Yes, No };
+}  // namespace
 
-// Draws a yes/no question and reads its keys. `arrows` lets Left and Right change the answer as
-// well as A and D; `boxesUnderTitle` starts the boxes at the title's left edge instead of the centre.
 Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
     const int y = static_cast<int>(cnt.y) - txU8;
     drawTextCentred(title, y, txU5, WHITE);
@@ -101,10 +117,23 @@ Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
     return Answer::None;
 }
 
-}  // namespace
+std::vector<std::string> helptext() {
+    const auto line = [](int act, const char* what) {
+        return actionkey(act, true) + " key / xbox " + actionpad(act) + " > " + what;
+    };
+    return {"five levels collect power ups",
+            "kill enemies avoid traps",
+            "last level defeat boss",
+            moveKeys() + " keys / xbox " + movePads() + " > move",
+            line(actAttack, "attack"),
+            line(actInventory, "inventory"),
+            line(actMap, "map"),
+            line(actOptions, "options/exit"),
+            "END key > exits game"};
+}
 
 void drawHelp() {
-    drawTextPage("help", helpLines, helpGapBefore);
+    drawTextPage("help", helptext(), helpGapBefore);
     if (confirmOrTap()) helpon = false;
 }
 

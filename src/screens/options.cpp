@@ -1,4 +1,4 @@
-// The options menu: seventeen entries for display, cheats, pad, music and volume, and the ways to
+// The options menu: eighteen entries for display, cheats, pad, music and volume, and the ways to
 // restart, see the best times, read help and credits, reset the times and quit.
 #include <cmath>
 
@@ -14,13 +14,13 @@ namespace {
 enum Entry {
     entryHpBars, entryScanLines, entryArtifacts, entryBloom, entryAtkRange, entryInvincible,
     entryController, entryMusic, entryTrack, entryVolume, entryRestart, entryTimes, entryHelp,
-    entryCredits, entryResetTimes, entryHardcore, entryExit, entryCount
+    entryCredits, entryResetTimes, entryHardcore, entryControls, entryExit, entryCount
 };
 
 const char* const labels[entryCount] = {
     "hp bars",      "scan lines",        "pixel artifacts", "bloom 'fuzzy'", "player atk range", "invincible",
     "use controller", "music",           "music track",     "volume - 0 is off", "restart game", "best times",
-    "help",         "credits",           "reset times",     "hardcore",      "exit"};
+    "help",         "credits",           "reset times",     "hardcore",      "controls",         "exit"};
 
 constexpr int32_t navDelay = fps / 5;   // frames between two moves or adjustments
 constexpr int hintLineAfter = entryVolume;  // the hint takes the empty line after this entry
@@ -142,6 +142,7 @@ void drawEntries(int top) {
 // The sub-screen on top of the list, if one is open, checked in this order.
 bool drawSubScreen() {
     if (creditson) drawCredits();
+    else if (controlson) drawControls();
     else if (timeson) drawTimes();
     else if (helpon) drawHelp();
     else if (exiton) drawExit();
@@ -163,6 +164,7 @@ float stepVolume(float vol, int dir) {
 void closeOptionsMenu() {
     if (optionsChange) savesettings();
     optionson = creditson = helpon = exiton = resettimes = restarton = false;
+    controlson = resetkeyson = bindwaiting = false;
 }
 
 void activateOption(int num) {
@@ -182,6 +184,7 @@ void activateOption(int num) {
         case entryCredits: creditson = true; break;
         case entryResetTimes: resettimes = true; exitLR = false; break;
         case entryHardcore: switchHardcore(); break;
+        case entryControls: openControls(); break;
         case entryExit: exiton = true; exitLR = false; break;
         default: break;  // the track and the volume change only with left and right
     }

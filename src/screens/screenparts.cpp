@@ -29,6 +29,7 @@ const ScreenPart* coveringScreen() {
 const char* shownscreen() {
     if (optionson) {
         if (creditson) return "credits";
+        if (controlson) return resetkeyson ? "resetkeys" : "controls";
         if (timeson) return "times";
         if (helpon) return "help";
         if (exiton) return "exit";

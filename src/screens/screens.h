@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -18,6 +19,13 @@ inline Rectangle endpicrec{};      // the win picture rising into the room
 inline bool exitLR = false;        // a confirmation's selected answer: true is "Y"
 inline int32_t besttimesT = 0;     // the best-times list after a death ignores confirm until 0
 inline int32_t endPauseT = 0;      // frames the win screen ignores keys (after a fire-trail kill)
+inline bool controlson = false;    // the controls screen is shown over the options menu
+inline bool resetkeyson = false;   // its "reset to defaults" question is shown over it
+inline int controlsRow = 0;        // its selected line: an action, then "reset to defaults", "back"
+inline int controlsCol = 0;        // the selected slot: the two keys, then the two pad buttons
+inline bool bindwaiting = false;   // a key or button for the selected slot is awaited
+inline int controlsUsedFrame = -1; // the frame the controls screen used the frame's keys itself
+inline std::string controlsNote;   // why the last key was not bound, shown under the table
 
 // A stick must be pushed further than this before a menu counts it, so a pad resting a little
 // off centre never moves a selection or flips an answer.
@@ -48,8 +56,22 @@ void closeOptionsMenu();
 // The volume one tenth up (+1) or down (-1), kept to whole tenths between 0 and 1.
 float stepVolume(float vol, int dir);
 
+// ---- Controls screen, shown over the options menu ------------------------------------------------
+// Lists every action with its keys and pad buttons; choose a slot, then press the new key.
+void drawControls();
+void openControls();
+// Escape or the back button on the controls screen: stops waiting for a key, closes the
+// reset question, or goes back to the options list, in that order.
+void controlsBack();
+// A key (or pad button) pressed while the screen waits for one: bound to the chosen slot, or, for
+// End and a key without a name, refused with a note while the wait goes on. The pad's B cancels.
+void controlsKey(int key);
+void controlsButton(int button);
+
 // ---- Information screens, shown over the options menu ------------------------------------------
 void drawHelp();
+// The help's lines, the controls named as they are bound ("SPACE key / xbox a > attack").
+std::vector<std::string> helptext();
 void drawCredits();
 void drawTimes();
 void drawrestartconfirm();
@@ -72,7 +94,7 @@ struct ScreenPart {
 const ScreenPart* coveringScreen();
 
 // The screen the player sees, by name: "intro", "options", "help", "credits", "times", "exit",
-// "resettimes", "restart", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".
+// "resettimes", "restart", "controls", "resetkeys", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".
 const char* shownscreen();
 
 // ---- Pieces the screens share ------------------------------------------------------------------
@@ -85,6 +107,10 @@ bool confirmOrTap();
 // The mouse clicked, or a finger tapped, inside `box`, measured in room coordinates.
 bool clicked(Rectangle box);
 Vector2 clickAt();  // the pointer in room coordinates
+enum class Answer { None, Yes, No };
+// Draws a yes/no question and reads its keys and clicks. `arrows` lets Left and Right change the
+// answer as well as A and D; `boxesUnderTitle` starts the boxes at the title's left edge.
+Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle);
 // A stick axis pushed past the dead zone towards `dir` (-1 left or up, +1 right or down).
 bool stickPushed(float axis, int dir);
 void blackFill();

@@ -13,6 +13,7 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/bindings.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 
@@ -158,8 +159,11 @@ void drawTitleCard() {
     const Rectangle card = drawCard(introCardTitle, introF3);
     if (complete) {
         const int y = static_cast<int>(card.y + card.height) + bsU2i32;
-        drawTextCentred("press space or a button to start", y, 20, GREEN);
-        drawTextCentred("press esc or menu button for options", y + 30, 20, GREEN);
+        const std::string start = "press " + actionkey(actAttack, false) + " or a button to start";
+        const std::string options =
+            "press " + actionkey(actOptions, false) + " or " + actionpad(actOptions) + " button for options";
+        drawTextCentred(start.c_str(), y, 20, GREEN);
+        drawTextCentred(options.c_str(), y + 30, 20, GREEN);
     }
     if (showAddress) drawTextCentred(makersAddress, scrH - 50, 40, GREEN);
     if (startPressed()) {

@@ -14,6 +14,7 @@
 #include "persist/persist.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/bindings.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
 
@@ -31,9 +32,13 @@ void closeOptions() {
     pause = false;
 }
 
+// The controls screen used this frame's key itself (it was waiting for it): nothing else acts on it.
+bool controlsTookKey() { return controlsUsedFrame == frames; }
+
 void openOptions() {
     pause = true;
     creditson = helpon = exiton = resettimes = restarton = false;
+    controlson = resetkeyson = bindwaiting = false;
     optionson = true;
     optionsChange = false;
     optionnum = 0;
@@ -44,6 +49,10 @@ void openOptions() {
 bool runEndScreen() { return endgame || (timeson && !optionson); }
 
 void onEscape() {
+    if (optionson && controlson) {
+        if (!controlsTookKey()) controlsBack();
+        return;
+    }
     const bool over = shopon || levMapOn || invenon || creditson || helpon || timeson;
     if (optionson && !exiton && !over) {
         closeOptions();
@@ -72,6 +81,10 @@ void onEscape() {
 
 // During the intro the options menu toggles over the cards; the intro keeps the game paused.
 void onIntroKeys(const xinput& in) {
+    if (optionson && controlson) {
+        if ((in.escape || (padHeard(in) && in.padB)) && !controlsTookKey()) controlsBack();
+        return;
+    }
     if (in.escape || (padHeard(in) && in.padMenu)) {
         if (optionson) {
             saveIfChanged();
@@ -89,11 +102,13 @@ void onIntroKeys(const xinput& in) {
 }
 
 void onPadMenu() {
+    if (controlsTookKey()) return;
     if (optionson) {
         closeOptions();
         timeson = false;  // the whole menu closes, a best-times list shown over it included
     } else {
         creditson = helpon = exiton = resettimes = restarton = false;
+        controlson = resetkeyson = bindwaiting = false;
         optionsChange = false;
         optionson = true;
         optionnum = 0;
@@ -102,6 +117,10 @@ void onPadMenu() {
 }
 
 void onPadB() {
+    if (optionson && controlson) {
+        if (!controlsTookKey()) controlsBack();
+        return;
+    }
     const bool over = shopon || timeson || nextlevelscreen || helpon || creditson;
     if (!optionson && !invenon && !over) {
         if (!runEndScreen()) {
@@ -160,42 +179,24 @@ void walk(bool up, bool down, bool left, bool right) {
 }
 }  // namespace
 
+namespace {
+bool keyDown(int key) { return IsKeyDown(key); }
+bool keyPressed(int key) { return IsKeyPressed(key); }
+bool padDown(int button) { return IsGamepadButtonDown(pad, button); }
+bool padPressed(int button) { return IsGamepadButtonPressed(pad, button); }
+}  // namespace
+
 // A new field is read here and named in `inputFields` (inputtext.cpp), which demos go through.
+// The keys and buttons go through the player's bindings, so the record holds actions, not keys.
 xinput readinput() {
     xinput in;
-    in.escape = IsKeyPressed(KEY_ESCAPE);
-    in.tab = IsKeyPressed(KEY_TAB);
-    in.rightCtrl = IsKeyPressed(KEY_RIGHT_CONTROL);
-    in.space = IsKeyPressed(KEY_SPACE);
-    in.up = IsKeyDown(KEY_W) || IsKeyDown(KEY_UP);
-    in.down = IsKeyDown(KEY_S) || IsKeyDown(KEY_DOWN);
-    in.left = IsKeyDown(KEY_A) || IsKeyDown(KEY_LEFT);
-    in.right = IsKeyDown(KEY_D) || IsKeyDown(KEY_RIGHT);
     const Vector2 mouse = GetMousePosition();
     in.mouseX = mouse.x;
     in.mouseY = mouse.y;
     in.mouseClick = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-    in.upPressed = IsKeyPressed(KEY_W) || IsKeyPressed(KEY_UP);
-    in.downPressed = IsKeyPressed(KEY_S) || IsKeyPressed(KEY_DOWN);
-    in.keyA = IsKeyPressed(KEY_A);
-    in.keyD = IsKeyPressed(KEY_D);
-    in.keyLeft = IsKeyPressed(KEY_LEFT);
-    in.keyRight = IsKeyPressed(KEY_RIGHT);
-    in.keyY = IsKeyPressed(KEY_Y);
-    in.keyN = IsKeyPressed(KEY_N);
-    in.keyW = IsKeyPressed(KEY_W);
-    in.keyS = IsKeyPressed(KEY_S);
-    in.padAvailable = IsGamepadAvailable(pad);
+    const xdevices devices{keyDown, keyPressed, padDown, padPressed, IsGamepadAvailable(pad)};
+    bindinput(in, bindings, devices, optionson && controlson);
     if (in.padAvailable) {
-        in.padMenu = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_MIDDLE_RIGHT);
-        in.padB = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
-        in.padY = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_FACE_UP);
-        in.padA = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
-        in.padTrigger = IsGamepadButtonPressed(pad, GAMEPAD_BUTTON_RIGHT_TRIGGER_2);
-        in.padUp = IsGamepadButtonDown(pad, GAMEPAD_BUTTON_LEFT_FACE_UP);
-        in.padDown = IsGamepadButtonDown(pad, GAMEPAD_BUTTON_LEFT_FACE_DOWN);
-        in.padLeft = IsGamepadButtonDown(pad, GAMEPAD_BUTTON_LEFT_FACE_LEFT);
-        in.padRight = IsGamepadButtonDown(pad, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
         in.stickX = GetGamepadAxisMovement(pad, GAMEPAD_AXIS_LEFT_X);
         in.stickY = GetGamepadAxisMovement(pad, GAMEPAD_AXIS_LEFT_Y);
     }

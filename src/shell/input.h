@@ -3,6 +3,10 @@
 // played; a recorded demo is exactly this record, frame by frame. `inp` acts on it; tests hand a
 // made-up frame to `inpFrom` and `checkcontrollerWith`.
 //
+// The keys and buttons behind the fields are the player's (shell/bindings.h): `readinput` fills
+// each field from whatever is bound to its action, so a field names an action, not a key, and the
+// keys named below are the game's own.
+//
 // A new key or button: add a plain field (bool or float) here, fill it in `readinput` and give it
 // its name in `inputFields` (inputtext.cpp). Demos then record and replay it with no other change.
 #pragma once

@@ -10,6 +10,7 @@
 #include "dungeon/dungeon.h"
 #include "effects/effects.h"
 #include "items/items.h"
+#include "persist/bindings.h"
 #include "persist/persist.h"
 #include "player/player.h"
 #include "screens/screens.h"
@@ -226,6 +227,7 @@ bool initialWindow() {
     intro = true;
     hpBarsOn = true;
     if (!applydemosettings()) makesettings();  // a demo replays with the options it was recorded with
+    makebindings();
     makeshaders();
     resourcesLoaded = true;
     makeaudio();

@@ -11,7 +11,7 @@ printf '1,0,0,1,0,0,1,1,0,2,0' >"$MW_RUN_FROM/etc/st.000"
 printf '300,360,420,480,540,600,720,840,960,1200' >"$MW_RUN_FROM/etc/sc.000"
 
 # Two settings saves and one best-times save, then a walk. Going up from the first entry of the
-# options menu wraps round to exit, hard-core, then reset times.
+# options menu wraps round to exit, controls, hard-core, then reset times.
 mw_demo "$MW_TMP/saves.dem" --seed 5 --settings "1,0,0,1,0,0,1,1,0,2,0" <<'EOF2'
 at 2 escape
 at 5 space
@@ -20,9 +20,10 @@ at 12 escape
 at 15 upPressed
 at 30 upPressed
 at 45 upPressed
-at 60 space
-at 65 keyY
-at 70 escape
+at 60 upPressed
+at 75 space
+at 80 keyY
+at 85 escape
 80 right
 20
 EOF2

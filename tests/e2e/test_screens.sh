@@ -54,10 +54,10 @@ options="$MW_ARTIFACTS/screens-options.png"
 title_w=$(centred_text "$options" 2 32 60 110 "the options title")
 [ "$(mw_mean 150 320 340 40 "$MW_TMP/play.png")" -gt 10 ] || mw_fail "the room is not drawn before Escape"
 [ "$(mw_mean 150 320 340 40 "$options")" -lt 3 ] || mw_fail "the room still shows under the options menu"
-# Seventeen labels from y = 40 down, one empty line before "restart game": the last is "exit".
+# Eighteen labels from y = 40 down, one empty line before "restart game": the last is "exit".
 read -r w h x y <<<"$(textbox "$options" "200x300+260+35")"
-[ "$y" -le 7 ] && [ $((y + h)) -ge 265 ] && [ $((y + h)) -le 275 ] ||
-  mw_fail "the menu's labels span rows $((35 + y))..$((35 + y + h)), not 40..305"
+[ "$y" -le 7 ] && [ $((y + h)) -ge 280 ] && [ $((y + h)) -le 290 ] ||
+  mw_fail "the menu's labels span rows $((35 + y))..$((35 + y + h)), not 40..320"
 mw_log "options shown: title $title_w pixels wide, labels down to row $((35 + y + h))"
 
 exitq="$MW_ARTIFACTS/screens-exit.png"

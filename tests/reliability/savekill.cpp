@@ -1,5 +1,5 @@
-// The game's own saves under a kill: `write` saves two alternating sets of options and best
-// times as fast as it can until it is killed; `check` reads the files back the way the game does
+// The game's own saves under a kill: `write` saves two alternating sets of options, best times
+// and keys as fast as it can until it is killed; `check` reads the files back the way the game does
 // at start and says whether each holds one whole set, old or new.
 //   mw_savekill write DIR     (runs until killed; DIR/etc/ must exist)
 //   mw_savekill check DIR     status 0 when both files are whole; prints what it found
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/bindings.h"
 #include "persist/persist.h"
 #include "shell/shell.h"
 
@@ -21,6 +22,17 @@ namespace {
 const char* const settingsSets[2] = {"1,0,0,1,0,0,1,1,0,2,0", "0,1,1,0,1,1,1,0,2,10,1"};
 const std::vector<int> timesSets[2] = {{300, 360, 420, 480, 540, 600, 720, 840, 960, 1200},
                                        {61, 1999, 2048, 30000, 100000, 777777, 8888888, 9999999, 12345678, 99999999}};
+
+// The game's own keys, and a table with attack, a second up key and the map's button moved.
+mw::xbindings keysSet(int set) {
+    mw::xbindings t = mw::defaultbindings();
+    if (set == 1) {
+        mw::bindkey(t, mw::actAttack, 0, KEY_J);
+        mw::bindkey(t, mw::actUp, 1, KEY_KP_8);
+        mw::bindpad(t, mw::actMap, 0, GAMEPAD_BUTTON_LEFT_TRIGGER_1);
+    }
+    return t;
+}
 
 std::string whole(const char* path) {
     std::ifstream f(path, std::ios::binary);
@@ -34,6 +46,8 @@ int writeForever() {
         mw::savesettings();
         mw::times = timesSets[set];
         mw::savetimes();
+        mw::bindings = keysSet(set);
+        mw::savebindings();
     }
 }
 
@@ -47,9 +61,16 @@ int check() {
         stOk = stOk || (st == settingsSets[set] && mw::settingsText() == settingsSets[set]);
         scOk = scOk || (sc == mw::timesText(timesSets[set]) && mw::times == timesSets[set]);
     }
-    std::printf("settings '%s' %s, times '%s' %s\n", st.c_str(), stOk ? "whole" : "BROKEN", sc.c_str(),
-                scOk ? "whole" : "BROKEN");
-    return stOk && scOk ? 0 : 1;
+    const std::string ky = whole(mw::bindingsFile.c_str());
+    mw::makebindings();
+    bool kyOk = false;
+    for (int set = 0; set < 2; ++set) {
+        const std::string text = mw::bindingsText(keysSet(set));
+        kyOk = kyOk || (ky == text && mw::bindingsText(mw::bindings) == text);
+    }
+    std::printf("settings '%s' %s, times '%s' %s, keys %s\n", st.c_str(), stOk ? "whole" : "BROKEN", sc.c_str(),
+                scOk ? "whole" : "BROKEN", kyOk ? "whole" : "BROKEN");
+    return stOk && scOk && kyOk ? 0 : 1;
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST(Atlas, ListsHaveTheirLengths) {
                  {"walltiles", mw::walltiles, 16}, {"bats", mw::bats, 3},    {"knight", mw::knight, 8},
                  {"skulls", mw::skulls, 7},     {"candles", mw::candles, 3}, {"signs", mw::signs, 5},
                  {"splats", mw::splats, 6},     {"statues", mw::statues, 16}, {"mushrooms", mw::mushrooms, 4},
-                 {"patterns", mw::patterns, 12}, {"gems", mw::gems, 8},      {"alien", mw::alien, 12}};
+                 {"patterns", mw::patterns, 12}, {"gems", mw::gems, 8},      {"alien", mw::alien, 12},
+                 {"padglyphs", mw::padglyphs, 17}};
     for (const Case& c : cases) EXPECT_EQ(c.list.size(), c.n) << c.name;
     // A second call must not grow the lists.
     mw::makeimgs();
@@ -141,7 +142,8 @@ TEST_F(AtlasImage, EveryPlaceTheGameReadsShowsSomething) {
     mw::makeimgs();
     for (const std::vector<Rectangle>* list : {&mw::etc, &mw::plants, &mw::floortiles, &mw::walltiles, &mw::bats,
                                                &mw::knight, &mw::skulls, &mw::candles, &mw::signs, &mw::splats,
-                                               &mw::statues, &mw::mushrooms, &mw::patterns, &mw::gems, &mw::alien})
+                                               &mw::statues, &mw::mushrooms, &mw::patterns, &mw::gems, &mw::alien,
+                                               &mw::padglyphs})
         for (Rectangle r : *list) {
             ASSERT_TRUE(inside(r));
             EXPECT_GT(visible(r), 0) << r.x << "," << r.y;

@@ -106,8 +106,8 @@ TEST_F(Screens, NavigationMovesOneEntryAndWrapsAtBothEnds) {
         int before, after;
     };
     const Case cases[] = {
-        {"W or Up from the first entry", keys({&xinput::upPressed}), 0, 16},
-        {"S or Down from the last entry", keys({&xinput::downPressed}), 16, 0},
+        {"W or Up from the first entry", keys({&xinput::upPressed}), 0, 17},
+        {"S or Down from the last entry", keys({&xinput::downPressed}), 17, 0},
         {"pad up held", keys({&xinput::padUp}), 5, 4},
         {"pad down held", keys({&xinput::padDown}), 5, 6},
         {"stick pushed fully up", stick(0, -1), 5, 4},
@@ -141,7 +141,7 @@ TEST_F(Screens, ActivatingAnEntrySwitchesItsOptionOrOpensItsScreen) {
     const Case cases[] = {
         {0, &hpBarsOn},  {1, &scanlineson}, {2, &artifactson}, {3, &shaderon},   {4, &platkrecon},
         {5, &invincible}, {7, &musicon},    {10, &restarton},  {11, &timeson},   {12, &helpon},
-        {13, &creditson}, {14, &resettimes}, {16, &exiton},
+        {13, &creditson}, {14, &resettimes}, {16, &controlson}, {17, &exiton},
     };
     const xinput confirms[] = {keys({&xinput::space}), keys({&xinput::padA}), keys({&xinput::padTrigger})};
     int k = 0;
@@ -156,12 +156,12 @@ TEST_F(Screens, ActivatingAnEntrySwitchesItsOptionOrOpensItsScreen) {
         if (c.flag == &restarton || c.flag == &resettimes || c.flag == &exiton) {
             EXPECT_FALSE(exitLR) << "a confirmation opens on N, entry " << c.entry;
         }
-        creditson = timeson = helpon = exiton = resettimes = restarton = false;
+        creditson = timeson = helpon = exiton = resettimes = restarton = controlson = false;
     }
 }
 
 TEST_F(Screens, TheOpenedScreenIgnoresThePressThatOpenedIt) {
-    openMenu(16);
+    openMenu(17);
     frame(drawOptions, keys({&xinput::space}));
     ASSERT_TRUE(exiton);
     frame(drawOptions);
@@ -410,7 +410,7 @@ TEST_F(Screens, ResetTimesAnswers) {
 }
 
 TEST_F(Screens, YOnTheExitQuestionQuitsAfterSaving) {
-    openMenu(16);
+    openMenu(17);
     exiton = true;
     exitLR = false;
     frame(drawOptions, keys({&xinput::keyY}));
@@ -468,7 +468,7 @@ TEST_F(Screens, BestTimesOpenedFromTheMenuNeverRestartTheRun) {
     EXPECT_FALSE(intro);
 }
 
-// The menu as drawn, against each label drawn alone where it belongs: seventeen labels in
+// The menu as drawn, against each label drawn alone where it belongs: eighteen labels in
 // their order, one and a half text heights apart, with the empty line after the volume left
 // for the hint, which shows there.
 TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
@@ -476,7 +476,7 @@ TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
                                   "player atk range", "invincible", "use controller",    "music",
                                   "music track",    "volume - 0 is off", "restart game", "best times",
                                   "help",           "credits",      "reset times",       "hardcore",
-                                  "exit"};
+                                  "controls",       "exit"};
     const auto picture = [](const std::function<void()>& draw) { return mwtest::drawnPicture(scrW, scrH, draw); };
     openMenu(8);        // the track: the hint line shows
     fadeblink2 = 0;     // and the highlight bar does not
@@ -488,9 +488,9 @@ TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
         drawOptions();
     });
     Image alone = picture([&] {
-        for (int k = 0; k < 17; ++k) DrawText(labels[k], labelX, lineY(k < 10 ? k : k + 1), txtSize, WHITE);
+        for (int k = 0; k < 18; ++k) DrawText(labels[k], labelX, lineY(k < 10 ? k : k + 1), txtSize, WHITE);
     });
-    for (int k = 0; k < 17; ++k) {
+    for (int k = 0; k < 18; ++k) {
         const int y = lineY(k < 10 ? k : k + 1), w = MeasureText(labels[k], txtSize);
         int differ = 0;
         for (int py = y; py < y + txtSize; ++py)

@@ -2,7 +2,7 @@
 // The browser game played in headless Chromium (Debian's chromium-headless-shell, driven by
 // puppeteer-core), beside the desktop game, which gives the pictures and checksums to match.
 //   node browser.test.js PART SITE NATIVE_RUN WORK
-// PART: keys | picture | saves | address | storage | demos | nowebgl | touch | taps | portrait | offline. SITE is build-web/site, NATIVE_RUN the native
+// PART: keys | picture | saves | address | storage | bindings | demos | nowebgl | touch | taps | portrait | offline. SITE is build-web/site, NATIVE_RUN the native
 // build's run folder (the desktop game, played under the display of the caller), WORK a scratch
 // folder, kept afterwards with the pictures for review.
 //
@@ -772,6 +772,36 @@ async function storage(browser, base) {
   }
 }
 
+// Attack moved to J on the controls screen, with the keyboard, is kept in IndexedDB across a
+// reload and read by the game: afterwards J, and only J, opens the help from the options menu.
+async function bindings(browser, base) {
+  const game = await Game.open(browser, base, 'seed=3&size=640x360');
+  await game.frames(10, 'the intro');
+  const before = (await game.state()).saves;
+  await game.press('Escape');
+  for (let k = 0; k < 2; ++k) await game.press('ArrowUp', 3, 12);  // "exit", then "controls"
+  await game.press(' ', 3, 12);
+  for (let k = 0; k < 4; ++k) await game.press('ArrowDown', 3, 12);  // down to attack
+  await game.press(' ', 3, 12);  // its first key: the screen waits for the new one
+  await game.press('j', 3, 12);
+  await game.until('the keys kept in IndexedDB', 300, s => s.saves > before);
+  const text = await game.readFile('/saves/ky.000', 'utf8');
+  if (!text.split('\n').includes('attack,74,0,7,12')) fail(`attack is not on J in the kept keys:\n${text}`);
+
+  // The same page again, this time ending by itself; up six entries from the top is "help".
+  game.log.length = 0;
+  await game.page.goto(`${base}/?seed=3&size=640x360&frames=500`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  await game.frames(10, 'the intro after a reload');
+  await game.press('Escape');
+  for (let k = 0; k < 6; ++k) await game.press('ArrowUp', 3, 12);
+  await game.press('j', 3, 12);
+  const end = await game.ended(600);
+  if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
+  const summary = game.summary();
+  if (field(summary, 'screen') !== 'help') fail(`J did not open the help after the reload: ${summary}`);
+  console.log('bindings: attack on J kept over a reload; J opened the help');
+}
+
 // The kept demos replay to the desktop's summary lines, checksum included: level 1 fetched from
 // beside the page (as a bug report's demo would be), the crowded one from the game's data.
 async function demos(browser, base) {
@@ -842,7 +872,7 @@ async function bench(browser, base) {
 }
 
 async function main() {
-  const parts = { keys, picture, saves, address, storage, demos, nowebgl, bench, touch, taps, portrait, offline };
+  const parts = { keys, picture, saves, address, storage, bindings, demos, nowebgl, bench, touch, taps, portrait, offline };
   if (!parts[part]) fail(`unknown part '${part}' (${Object.keys(parts).join(', ')})`);
   for (const f of ['index.html', 'mosswick.js', 'mosswick.wasm', 'mosswick.data']) {
     if (!fs.existsSync(path.join(SITE, f))) fail(`${SITE}/${f} is missing: bash scripts/build.sh --web`);

@@ -327,13 +327,24 @@ void cake(Canvas& c) {
     finish(c, false);
 }
 
+// The alien: a big bald green head narrowing to the chin, two large slanted black eyes with a
+// glint, and antennae with glowing tips: eyes and antennae, which a slime has neither of.
 void alienHead(Canvas& c) {
-    c.ellipse(8, 7, 6.5f, 6, pal::green);
-    c.poly({{3, 9}, {13, 9}, {8, 15.5f}}, pal::green);
-    c.ellipse(5, 8, 2.2f, 1.4f, pal::ink);
-    c.ellipse(11, 8, 2.2f, 1.4f, pal::ink);
-    c.set(4, 7, pal::white), c.set(10, 7, pal::white);
-    finish(c, false);
+    drawExact(c,
+              {"..k......k..",
+               ".kyk....kyk.",
+               "..kdk..kdk..",
+               "...kkkkkk...",
+               "..kGGGGGGk..",
+               ".kGGGGGGGGk.",
+               ".kgwkggkwgk.",
+               ".kkkkggkkkk.",
+               ".kgkkggkkgk.",
+               "..kggggggk..",
+               "...kgddgk...",
+               "....kkkk...."},
+              {{'k', pal::ink}, {'y', pal::yellow}, {'w', pal::white}, {'g', pal::green}, {'G', pal::greenLight},
+               {'d', pal::greenDark}});
 }
 
 void rocket(Canvas& c) {  // points up-right
@@ -547,23 +558,24 @@ void attackRange(Canvas& c) {
                {'s', pal::steel}});
 }
 
-// A wallet: a leather billfold with stitching along its front, a strap over its side held by a
-// stud, and a banknote sticking out of the top.
+// A wallet: a low, wide leather billfold with a row of stitching and the flap's snap on its right,
+// and two banknotes, the front one with its seal, standing out of the top: the notes and the long
+// low shape say money, where a square box with a slot read as a machine.
 void wallet(Canvas& c) {  // tinted leather brown
     drawExact(c,
               {"............",
                "..kkkkkk....",
-               "..kggGgkk...",
-               ".kkgggGgkkk.",
-               ".k44444444k.",
-               ".k31313kkkk.",
-               ".k3333k444k.",
-               ".k3333k4K1k.",
-               ".k3131kkkkk.",
+               "..k4444kkk..",
+               "..k4114k4k..",
+               "..k4444k4k..",
+               ".kkkkkkkkkk.",
                ".k22222222k.",
+               ".k1414141kk.",
+               ".k1111111k4k",
+               ".k0000000kkk",
                ".kkkkkkkkkk.",
                "............"},
-              tintGreys({{'g', rgb(200, 236, 180)}, {'G', rgb(120, 170, 110)}, {'K', pal::ink}}));
+              tintGreys());
 }
 
 // The fire trail: flames left burning along a scorched streak on the ground, a tall teardrop
@@ -1047,13 +1059,88 @@ void gem(Canvas& c, int e) {  // worth 5 + e coins: bigger and finer with value
     if (e >= 4) c.set(int(cx + s * 0.7f), int(cy - s), pal::white), c.set(int(cx + s * 0.7f) + 1, int(cy - s), pal::white);
 }
 
+// ---- Pad buttons, for the controls screen ------------------------------------------------------
+
+// A pad button as the controls screen shows it, raylib's button `b` (1 to 17): the face buttons as
+// discs in their usual colours with their letter, the directional pad as a cross with the pressed
+// arm lit, shoulders as flat bars and triggers as tall rounded paddles with their side's letter,
+// the three middle buttons by their marks, and the sticks as rings with their side's letter.
+void letterIn(Canvas& c, char letter, int x, int y, Color col) { drawText(c, std::string(1, letter), x, y, col); }
+
+void faceButton(Canvas& c, char letter, Color col) {
+    c.circle(5.5f, 5.5f, 5.4f, col);
+    c.circle(5.5f, 5.5f, 4.2f, lighter(col));
+    letterIn(c, letter, 4, 2, pal::ink);
+    c.outline(pal::ink);
+}
+
+void dpadArm(Canvas& c, int arm) {  // arm 1 up, 2 right, 3 down, 4 left
+    c.rect(4, 1, 4, 10, pal::steelDark);
+    c.rect(1, 4, 10, 4, pal::steelDark);
+    const int ax[5] = {0, 4, 8, 4, 1}, ay[5] = {0, 1, 4, 8, 4};
+    const int aw = arm % 2 == 1 ? 4 : 3, ah = arm % 2 == 1 ? 3 : 4;
+    c.rect(ax[arm], ay[arm], aw, ah, pal::white);
+    c.rect(5, 5, 2, 2, pal::ink);
+    c.outline(pal::ink);
+}
+
+void shoulder(Canvas& c, char side, bool trigger) {
+    if (trigger) {
+        c.ellipse(5.5f, 4, 4.5f, 3.5f, pal::steelLight);
+        c.rect(1, 4, 10, 7, pal::steelLight);
+    } else {
+        c.ellipse(5.5f, 4, 5, 2, pal::steelLight);
+        c.rect(1, 4, 10, 5, pal::steelLight);
+    }
+    letterIn(c, side, 4, trigger ? 3 : 2, pal::ink);
+    c.outline(pal::ink);
+}
+
+void middleButton(Canvas& c, int kind) {  // 0 view, 1 home, 2 menu
+    c.circle(5.5f, 5.5f, 5.4f, pal::steel);
+    if (kind == 0) {
+        c.rect(3, 3, 4, 3, pal::white), c.rect(5, 5, 4, 3, pal::white), c.rect(6, 6, 2, 1, pal::steel);
+    } else if (kind == 1) {
+        c.circle(5.5f, 5.5f, 2.5f, pal::white);
+    } else {
+        for (int y : {3, 5, 7}) c.hline(3, 8, y, pal::white);
+    }
+    c.outline(pal::ink);
+}
+
+void stick(Canvas& c, char side) {
+    c.circle(5.5f, 5.5f, 5.4f, pal::steelDark);
+    c.circle(5.5f, 5.5f, 4.2f, pal::steel);
+    letterIn(c, side, 4, 2, pal::white);
+    c.outline(pal::ink);
+}
+
+void padGlyph(Canvas& c, int button) {
+    switch (button) {
+        case 1: case 2: case 3: case 4: dpadArm(c, button); return;
+        case 5: faceButton(c, 'Y', pal::yellow); return;
+        case 6: faceButton(c, 'B', pal::red); return;
+        case 7: faceButton(c, 'A', pal::green); return;
+        case 8: faceButton(c, 'X', pal::blue); return;
+        case 9: shoulder(c, 'L', false); return;
+        case 10: shoulder(c, 'L', true); return;
+        case 11: shoulder(c, 'R', false); return;
+        case 12: shoulder(c, 'R', true); return;
+        case 13: middleButton(c, 0); return;
+        case 14: middleButton(c, 1); return;
+        case 15: middleButton(c, 2); return;
+        case 16: stick(c, 'L'); return;
+        default: stick(c, 'R'); return;
+    }
+}
+
 }  // namespace
 
 Canvas designCanvas(const std::string& group, int index, int w, int h) {
     // The drawings made for another size than their region's, and the size each was made for.
     static const std::map<int, int> etcDesign = {
         {4, 18},  {8, 16},  {9, 17},  {10, 18}, {12, 15}, {21, 15}, {22, 15}, {24, 12}, {31, 17},
-        {34, 16}, {43, 17}, {45, 18}, {47, 16}, {49, 14},
+        {34, 16}, {43, 17}, {45, 18}, {49, 14},
         {50, 14}};
     if (group == "etc") {
         auto it = etcDesign.find(index);
@@ -1070,6 +1157,7 @@ bool drawSmall(const std::string& g, int i, Canvas& c) {
         fn(s);
         c.draw(s, (c.w - w) / 2, (c.h - h) / 2);
     };
+    if (g == "padglyphs") return padGlyph(c, i + 1), true;
     if (g == "etc") {
         if (const Icon* icon = icon12(i)) return drawIcon(c, *icon), true;
         switch (i) {
