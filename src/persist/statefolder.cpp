@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "persist/keptrun.h"
 #include "persist/persist.h"
 #include "persist/platform.h"
 
@@ -64,6 +65,7 @@ bool usestatefolder(const std::string& folder, const std::string& shippedFolder)
     const std::string sep = folder.find('\\') != std::string::npos ? "\\" : "/";
     settingsFile = folder + sep + stateNames[0];
     timesFile = folder + sep + stateNames[1];
+    keptRunFile = folder + sep + "rn.000";  // made by play only: nothing shipped to copy
     std::string why;
     if (!platform::makefolders(folder, why)) {
         warnFolder(folder, "make", why);

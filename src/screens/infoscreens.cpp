@@ -5,6 +5,7 @@
 #include "persist/persist.h"
 #include "screens/screens.h"
 #include "shell/input.h"
+#include "shell/keptplay.h"
 
 namespace mw {
 
@@ -75,10 +76,8 @@ void drawAnswer(Rectangle box, const char* letter, bool selected, Color fill) {
     DrawText(letter, x, y + 2, txU3, WHITE);
 }
 
-enum class Answer { None, Yes, No };
+}  // namespace
 
-// Draws a yes/no question and reads its keys. `arrows` lets Left and Right change the answer as
-// well as A and D; `boxesUnderTitle` starts the boxes at the title's left edge instead of the centre.
 Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
     const int y = static_cast<int>(cnt.y) - txU8;
     drawTextCentred(title, y, txU5, WHITE);
@@ -99,8 +98,6 @@ Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle) {
     }
     return Answer::None;
 }
-
-}  // namespace
 
 void drawHelp() {
     drawTextPage("help", helpLines, helpGapBefore);
@@ -153,8 +150,12 @@ void drawresettimes() {
 }
 
 void drawExit() {
+    if (keepfailedon) {
+        drawkeepfailed();
+        return;
+    }
     switch (askYesNo("exit", true, true)) {
-        case Answer::Yes: exitgame(); break;
+        case Answer::Yes: leavegame(); break;
         case Answer::No: exiton = false; break;
         case Answer::None: break;
     }

@@ -76,6 +76,11 @@ const ScreenPart* coveringScreen();
 const char* shownscreen();
 
 // ---- Pieces the screens share ------------------------------------------------------------------
+enum class Answer { None, Yes, No };
+// Draws a yes/no question and reads its keys; the answer starts on `exitLR`. `arrows` lets Left
+// and Right change the answer as well as A and D; `boxesUnderTitle` starts the boxes at the
+// title's left edge instead of the centre.
+Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle);
 // A time in whole seconds as "mm:ss", each part two digits ("02:05" for 125).
 std::string formatTime(int seconds);
 // Space, pad A or the right trigger pressed this frame.

@@ -17,9 +17,11 @@
 #include "rlgl.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/keptplay.h"
 #include "shell/measure.h"
 #include "shell/options.h"
 #include "shell/shell.h"
+#include "shell/snapshot.h"
 
 namespace mw {
 
@@ -220,6 +222,16 @@ std::string summaryLine() {
            " checksum=" + hex(statechecksum());
 }
 
+void keepdemo(xsnap& s) {
+    keepall(s, seed, runFrame, recorded.seed, recorded.width, recorded.height, recorded.startLevel, recorded.intro,
+            recorded.settings, recorded.runs, recorded.frames);
+}
+
+void followkeptrun() {
+    reader = xdemoreader{&played};
+    for (int k = 0; k < runFrame; ++k) reader.next();
+}
+
 // ---- This run -----------------------------------------------------------------------------------
 
 bool preparerun() {
@@ -276,6 +288,7 @@ void startrun() {
     if (startLevel != 1) startonlevel(startLevel);
     if (!intro) skipintro();
     for (const std::string& item : runopts.gives) grantItemNamed(item);
+    offerkeptrun();
     if (runopts.printRoom) printroom();
 #ifndef __EMSCRIPTEN__
     SetTargetFPS(runopts.timedemo ? 0 : fps);  // a timedemo draws as fast as it can
@@ -320,6 +333,12 @@ void afterframe() {
     frameStart = now;
     if (runopts.printRoom && (roomNum != printedRoom || levelnum != printedLevel)) printroom();
     if (runopts.watchStuck) watchstuck();
+    afterkeptframe();
+    if (runopts.putAsideAt == runFrame) {
+        std::string why;
+        if (!putaside(why)) shotFailed = true;  // the exit status says a file was not written
+        quitgame = true;
+    }
     if (playing && runFrame >= played.frames) quitgame = true;
     if (runopts.frames > 0 && runFrame >= runopts.frames) quitgame = true;
 }

@@ -68,6 +68,13 @@ uint64_t statechecksum();
 // the four directions: what --watch-stuck counts, ten seconds of it making a soft-lock.
 bool knightWalledIn();
 
+class xsnap;
+// A kept run's part of this: the seed, the frames so far and the input recorded, so a run taken
+// up records on as one demo.
+void keepdemo(xsnap& s);
+// A run taken up under --play: the demo's frames after the kept ones follow it.
+void followkeptrun();
+
 // ---- This run (demo.cpp), driven by main and the frame loop -----------------------------------
 inline bool quitgame = false;  // leave after this frame (the exit screen, a demo's end, --frames)
 
