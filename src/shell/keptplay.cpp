@@ -26,6 +26,7 @@ constexpr int32_t resumeCountT = 3 * fps;   // the countdown's frames, as at the
 constexpr int32_t noticeT = 6 * fps;        // how long a refused file's line stays on screen
 xkeptrun kept;                             // the run the first screen offers
 bool keptWritten = false;                  // this run wrote the kept file (a hidden page, a failed exit)
+int screenFrames = 0;                      // frames of the first screen and the countdown, for --frames
 
 void say(const std::string& line) {
     std::fprintf(stderr, "mosswick: %s\n", line.c_str());
@@ -114,14 +115,18 @@ void leavegame() {
     exitLR = false;  // like every confirmation, the answer starts on "N"
 }
 
+// Before the run taken up plays (the first screen, the countdown) the kept file is still there,
+// whole: nothing to write.
+bool keepable() { return maykeeprun() && runinplay() && !keptscreenon && resumeT == 0; }
+
 void keeponclose() {
     std::string why;
-    if (maykeeprun() && runinplay() && !quitgame) putaside(why);  // a failure is said on standard error
+    if (keepable() && !quitgame) putaside(why);  // a failure is said on standard error
 }
 
 void keeponhide() {
     std::string why;
-    if (maykeeprun() && runinplay() && !keptscreenon && resumeT == 0) putaside(why);
+    if (keepable()) putaside(why);
 }
 
 void offerkeptrun() {
@@ -172,6 +177,8 @@ void takeup() {
 bool keptrunframe() {
     if (!keptscreenon && resumeT == 0) return false;
     input = readinput();  // nothing of this is the run's: it is not recorded
+    // --frames counts the run's frames; a first screen nobody answers still ends in time.
+    if (runopts.frames > 0 && ++screenFrames >= runopts.frames) quitgame = true;
     if (optionT > 0) --optionT;
     BeginDrawing();
     ClearBackground(BLACK);

@@ -191,10 +191,11 @@ std::string conflict() {
 }  // namespace
 
 bool demoRun() {
+    // The options that change the run itself; the ones that only watch it (--frames, --size,
+    // --shot, --summary and the like) leave the player's kept run to the player.
     const xrunoptions& o = runopts;
-    return !o.play.empty() || !o.record.empty() || o.seedGiven || o.frames > 0 || o.startLevel != 1 ||
-           o.skipIntro || !o.gives.empty() || o.dieAt > 0 || !o.shots.empty() || !o.summary.empty() ||
-           o.printRoom || o.watchStuck || o.measure || o.pipeline >= 0 || o.putAsideAt > 0;
+    return !o.play.empty() || !o.record.empty() || o.seedGiven || o.startLevel != 1 || o.skipIntro ||
+           !o.gives.empty() || o.dieAt > 0 || o.putAsideAt > 0;
 }
 
 std::string optionsHelp() {

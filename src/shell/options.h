@@ -50,8 +50,8 @@ inline xrunoptions runopts;  // the command line of this run
 // malformed option (one line naming it on standard error).
 int readcommandline(int argc, const char* const* argv);
 
-// A run for a demo, a test or a benchmark (--play, --record, --seed, --frames and the like): it
-// never reads, writes or removes the player's kept run unless --continue or --putaside-at asks.
+// A run for a demo or a test (--play, --record, --seed, --level, --give and the like): it never
+// reads, writes or removes the player's kept run unless --continue or --putaside-at asks.
 bool demoRun();
 
 // The options and their help lines, as --help prints them.

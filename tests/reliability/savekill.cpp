@@ -1,6 +1,6 @@
-// The game's own saves under a kill: `write` saves two alternating sets of options and best
-// times as fast as it can until it is killed; `check` reads the files back the way the game does
-// at start and says whether each holds one whole set, old or new.
+// The game's own saves under a kill: `write` saves two alternating sets of options, best times
+// and kept runs as fast as it can until it is killed; `check` reads the files back the way the
+// game does at start and says whether each holds one whole set, old or new.
 //   mw_savekill write DIR     (runs until killed; DIR/etc/ must exist)
 //   mw_savekill check DIR     status 0 when both files are whole; prints what it found
 #include <unistd.h>
@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "persist/keptrun.h"
 #include "persist/persist.h"
+#include "shell/keptplay.h"
 #include "shell/shell.h"
 
 namespace {
@@ -21,6 +23,17 @@ namespace {
 const char* const settingsSets[2] = {"1,0,0,1,0,0,1,1,0,2,0", "0,1,1,0,1,1,1,0,2,10,1"};
 const std::vector<int> timesSets[2] = {{300, 360, 420, 480, 540, 600, 720, 840, 960, 1200},
                                        {61, 1999, 2048, 30000, 100000, 777777, 8888888, 9999999, 12345678, 99999999}};
+
+// Two kept runs of unequal sizes, each snapshot a run of one byte value.
+mw::xkeptrun keptSet(int set) {
+    mw::xkeptrun run;
+    run.level = set + 1;
+    run.width = 640;
+    run.height = 360;
+    run.layout = mw::snapshotLayout();
+    run.snapshot = std::string(set == 0 ? 150000 : 90000, static_cast<char>('a' + set));
+    return run;
+}
 
 std::string whole(const char* path) {
     std::ifstream f(path, std::ios::binary);
@@ -34,6 +47,8 @@ int writeForever() {
         mw::savesettings();
         mw::times = timesSets[set];
         mw::savetimes();
+        std::string why;
+        mw::writeKeptRun(keptSet(set), why);
     }
 }
 
@@ -47,9 +62,14 @@ int check() {
         stOk = stOk || (st == settingsSets[set] && mw::settingsText() == settingsSets[set]);
         scOk = scOk || (sc == mw::timesText(timesSets[set]) && mw::times == timesSets[set]);
     }
-    std::printf("settings '%s' %s, times '%s' %s\n", st.c_str(), stOk ? "whole" : "BROKEN", sc.c_str(),
-                scOk ? "whole" : "BROKEN");
-    return stOk && scOk ? 0 : 1;
+    // No kept run yet (killed before the first one was written) is whole too.
+    mw::xkeptrun kept;
+    const mw::KeptRead read = mw::readKeptRun(mw::snapshotLayout(), kept);
+    bool rnOk = read == mw::KeptRead::none;
+    for (int set = 0; set < 2; ++set) rnOk = rnOk || (read == mw::KeptRead::ok && kept.snapshot == keptSet(set).snapshot);
+    std::printf("settings '%s' %s, times '%s' %s, kept run %s\n", st.c_str(), stOk ? "whole" : "BROKEN", sc.c_str(),
+                scOk ? "whole" : "BROKEN", rnOk ? "whole" : "BROKEN");
+    return stOk && scOk && rnOk ? 0 : 1;
 }
 
 }  // namespace
