@@ -232,6 +232,8 @@ void followkeptrun() {
     for (int k = 0; k < runFrame; ++k) reader.next();
 }
 
+bool demogoeson() { return playing && runFrame + 1 < played.frames; }
+
 // ---- This run -----------------------------------------------------------------------------------
 
 bool preparerun() {

@@ -74,6 +74,8 @@ class xsnap;
 void keepdemo(xsnap& s);
 // A run taken up under --play: the demo's frames after the kept ones follow it.
 void followkeptrun();
+// A demo is being played and has frames after this one.
+bool demogoeson();
 
 // ---- This run (demo.cpp), driven by main and the frame loop -----------------------------------
 inline bool quitgame = false;  // leave after this frame (the exit screen, a demo's end, --frames)

@@ -27,6 +27,24 @@ constexpr int32_t noticeT = 6 * fps;        // how long a refused file's line st
 xkeptrun kept;                             // the run the first screen offers
 bool keptWritten = false;                  // this run wrote the kept file (a hidden page, a failed exit)
 int screenFrames = 0;                      // frames of the first screen and the countdown, for --frames
+// The menu's "exit" keeps the run once its frame is over, so the kept world is one between
+// two frames, as a demo replays it.
+bool keepAtEnd = false;
+bool resumeAtEnd = false;  // a replay goes on past an "exit" that kept the run: the menu closes
+
+// The end of the frame in which "exit" was chosen: the run is kept and the game leaves, or the
+// exit screen asks whether to quit without the run.
+void keepandleave() {
+    keepAtEnd = false;
+    std::string why;
+    if (putaside(why)) {
+        exitgame();
+        return;
+    }
+    keepfailedon = true;
+    keptfault = "the run could not be kept: " + why;
+    exitLR = false;  // like every confirmation, the answer starts on "N"
+}
 
 void say(const std::string& line) {
     std::fprintf(stderr, "mosswick: %s\n", line.c_str());
@@ -105,14 +123,13 @@ bool putaside(std::string& why) {
 }
 
 void leavegame() {
-    std::string why;
-    if (!maykeeprun() || !runinplay() || putaside(why)) {
+    if (maykeeprun() && runinplay()) {
+        keepAtEnd = true;
+    } else if (demogoeson()) {
+        resumeAtEnd = true;  // a replay of a run that was put aside here and taken up again
+    } else {
         exitgame();
-        return;
     }
-    keepfailedon = true;
-    keptfault = "the run could not be kept: " + why;
-    exitLR = false;  // like every confirmation, the answer starts on "N"
 }
 
 // Before the run taken up plays (the first screen, the countdown) the kept file is still there,
@@ -201,6 +218,11 @@ bool keptrunframe() {
 }
 
 void afterkeptframe() {
+    if (resumeAtEnd) {
+        resumeAtEnd = false;
+        closeKeptMenu();  // as taking the run up did
+    }
+    if (keepAtEnd) keepandleave();
     if (keptWritten && !runinplay()) {
         removeKeptRun();
         keptWritten = false;

@@ -31,8 +31,9 @@ bool runinplay();
 bool maykeeprun();
 // Writes the kept file; false with the reason in `why`.
 bool putaside(std::string& why);
-// The menu's "exit": keeps a run in play and leaves; when the run cannot be kept, the exit
-// screen asks whether to quit without it.
+// The menu's "exit": keeps a run in play at the end of the frame and leaves; when the run cannot
+// be kept, the exit screen asks whether to quit without it. A demo replayed past such an exit
+// closes the menu there, as taking the run up did.
 void leavegame();
 // The window is closing (not the End key): a run in play is kept, or said on standard error why not.
 void keeponclose();
