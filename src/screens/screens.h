@@ -88,6 +88,8 @@ bool confirmPressed();
 // A stick axis pushed past the dead zone towards `dir` (-1 left or up, +1 right or down).
 bool stickPushed(float axis, int dir);
 void blackFill();
+// The run's seed at the foot of the room, so a player can share the run (died, win, options).
+void drawSeedLine();
 void drawTextCentred(const char* text, int y, int size, Color col);
 // White text with a black copy 3 pixels left and 3 lower behind it, centred.
 void drawShadowed(const char* text, int y, int size);

@@ -232,6 +232,8 @@ void followkeptrun() {
     for (int k = 0; k < runFrame; ++k) reader.next();
 }
 
+void recordframe(const xinput& in) { addDemoFrame(recorded, in); }
+
 bool demogoeson() { return playing && runFrame + 1 < played.frames; }
 
 // ---- This run -----------------------------------------------------------------------------------
@@ -300,7 +302,7 @@ void startrun() {
 
 void readframeinput() {
     input = playing ? reader.next() : readinput();
-    addDemoFrame(recorded, input);
+    recordframe(input);
     if (runopts.dieAt == runFrame + 1) fatalhit();
 }
 

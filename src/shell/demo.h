@@ -74,6 +74,8 @@ class xsnap;
 void keepdemo(xsnap& s);
 // A run taken up under --play: the demo's frames after the kept ones follow it.
 void followkeptrun();
+// One more frame of this run's recorded input (readframeinput records each frame through it).
+void recordframe(const xinput& in);
 // A demo is being played and has frames after this one.
 bool demogoeson();
 

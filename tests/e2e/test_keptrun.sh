@@ -3,8 +3,9 @@
 # the table and each frame N: one process plays the demo and keeps the run at the end of frame N
 # (--putaside-at); a new process in the folder it left takes the run up (--continue) and plays
 # the demo's frames after N. It must end on the uninterrupted replay's summary line, checksum
-# included. The rows cover a room fight, a crowded room, the bonus stage, the air strike and the
-# final level; the frames fall before, in and after what each row is about.
+# included. The rows cover a room fight, a crowded room, the bonus stage, the shop, the air strike
+# and the final level; the frames fall before, in and after what each row is about. (The
+# next-level screen is checked in the unit tests: no short demo reaches a level's exit.)
 source "$(dirname "$0")/lib.sh"
 mw_prepare
 BENCH="$(cd "$(dirname "$0")/../../bench" && pwd)"
@@ -13,6 +14,12 @@ BENCH="$(cd "$(dirname "$0")/../../bench" && pwd)"
 mw_demo "$MW_TMP/stage.dem" --seed 4 --invincible <<'EOF'
 75 right
 245
+EOF
+# Seed 9 has the shop up and to the left of the start: in through its door, then a second inside.
+mw_demo "$MW_TMP/shop.dem" --seed 9 --invincible <<'EOF'
+50 left
+31 up
+60
 EOF
 # The knight stands among the start room's enemies while the air strike's bombers cross it.
 mw_demo "$MW_TMP/strike.dem" --seed 1 --invincible <<<"600"
@@ -36,6 +43,7 @@ table() {
 room fight|$BENCH/level1.dem|150 420|
 crowded room|$BENCH/crowded.dem|365|$(printf '%q ' "${crowded[@]}")
 bonus stage|$MW_TMP/stage.dem|20 160|--give mario
+shop|$MW_TMP/shop.dem|70 110|
 air strike|$MW_TMP/strike.dem|230 470|--give air\ strike
 final level|$MW_TMP/final.dem|60 150|
 EOF

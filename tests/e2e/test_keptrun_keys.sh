@@ -24,9 +24,14 @@ through_intro() {
   mw_key space 0.1
   return 1
 }
+# In play after the countdown: the hearts show and the big green digit in the middle is gone.
 in_play() {
   mw_shot keptkeys-poll >/dev/null
-  heart_red
+  heart_red || return 1
+  local digit
+  digit=$(convert "$MW_LAST_SHOT" -crop 160x200+240+60 +repage -fx '(g > 0.75 && r < 0.15 && b < 0.35) ? 1 : 0' \
+    -format '%[fx:int(w*h*mean)]' info:)
+  [ "$digit" -lt 40 ]
 }
 options_open() { # the room is gone behind the menu: the hearts are not drawn
   mw_shot keptkeys-poll >/dev/null
