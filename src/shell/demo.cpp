@@ -2,6 +2,7 @@
 // timedemo report, the soft-lock watch and the summary line at the end of a run.
 #include "shell/demo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -224,7 +225,7 @@ std::string summaryLine() {
 
 void keepdemo(xsnap& s) {
     keepall(s, seed, runFrame, recorded.seed, recorded.width, recorded.height, recorded.startLevel, recorded.intro,
-            recorded.settings, recorded.runs, recorded.frames);
+            recorded.settings, recorded.runs, recorded.frames, recorded.keptAt);
 }
 
 void followkeptrun() {
@@ -234,7 +235,13 @@ void followkeptrun() {
 
 void recordframe(const xinput& in) { addDemoFrame(recorded, in); }
 
-bool demogoeson() { return playing && runFrame + 1 < played.frames; }
+void recordtakeup() { recorded.keptAt.push_back(runFrame); }
+
+bool replaykeptafter(int frame) {
+    return playing && std::find(played.keptAt.begin(), played.keptAt.end(), frame) != played.keptAt.end();
+}
+
+int playedframes() { return runFrame; }
 
 // ---- This run -----------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 //   30 right                        pressed in each of them (field names of xinput,
 //   1 space                         values as name=0.5), nothing for frames without input
 //   84
+//   kept                            the run was put aside here and taken up again
 //   end
 #pragma once
 
@@ -41,6 +42,9 @@ struct xdemo {
     std::string settings;
     std::vector<xdemorun> runs;
     int frames = 0;  // the runs' counts added up
+    // The frames after which the run was put aside and taken up again, in order; the file shows
+    // each as a line "kept" between the runs.
+    std::vector<int> keptAt;
 };
 
 std::string demoText(const xdemo& demo);
@@ -76,8 +80,11 @@ void keepdemo(xsnap& s);
 void followkeptrun();
 // One more frame of this run's recorded input (readframeinput records each frame through it).
 void recordframe(const xinput& in);
-// A demo is being played and has frames after this one.
-bool demogoeson();
+// The run goes on as taken up after this frame: one more kept point of the recorded demo.
+void recordtakeup();
+// A demo is being played that was put aside and taken up after frame `frame`.
+bool replaykeptafter(int frame);
+int playedframes();  // frames of this run so far (the frame being played is one more)
 
 // ---- This run (demo.cpp), driven by main and the frame loop -----------------------------------
 inline bool quitgame = false;  // leave after this frame (the exit screen, a demo's end, --frames)

@@ -30,7 +30,6 @@ int screenFrames = 0;                      // frames of the first screen and the
 // The menu's "exit" keeps the run once its frame is over, so the kept world is one between
 // two frames, as a demo replays it.
 bool keepAtEnd = false;
-bool resumeAtEnd = false;  // a replay goes on past an "exit" that kept the run: the menu closes
 
 // The end of the frame in which "exit" was chosen: the run is kept and the game leaves, or the
 // exit screen asks whether to quit without the run.
@@ -125,11 +124,9 @@ bool putaside(std::string& why) {
 void leavegame() {
     if (maykeeprun() && runinplay()) {
         keepAtEnd = true;
-    } else if (demogoeson()) {
-        resumeAtEnd = true;  // a replay of a run that was put aside here and taken up again
-    } else {
+    } else if (!replaykeptafter(playedframes() + 1)) {
         exitgame();
-    }
+    }  // else a replay of a run kept here and taken up again: the frame's end closes the menu
 }
 
 // Before the run taken up plays (the first screen, the countdown) the kept file is still there,
@@ -182,6 +179,7 @@ void takeup() {
         return;
     }
     closeKeptMenu();
+    recordtakeup();
     if (!runopts.play.empty()) {
         followkeptrun();  // a check: the demo's frames go on at once, no countdown between
         backinplay();
@@ -218,10 +216,7 @@ bool keptrunframe() {
 }
 
 void afterkeptframe() {
-    if (resumeAtEnd) {
-        resumeAtEnd = false;
-        closeKeptMenu();  // as taking the run up did
-    }
+    if (replaykeptafter(playedframes())) closeKeptMenu();  // a replay, where taking the run up closed it
     if (keepAtEnd) keepandleave();
     if (keptWritten && !runinplay()) {
         removeKeptRun();

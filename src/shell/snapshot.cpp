@@ -81,7 +81,9 @@ void keepshell(xsnap& s) {
     keepall(s, level, teleportRadius);
     std::string generator = randomState();
     keep(s, generator);
-    if (s.reading() && !s.broken() && !setRandomState(generator)) s.fail();
+    // Only the generator's own way of writing its state is taken, so a snapshot read whole
+    // writes out to the same bytes.
+    if (s.reading() && !s.broken() && (!setRandomState(generator) || randomState() != generator)) s.fail();
 }
 
 void keepworld(xsnap& s) {
