@@ -17,21 +17,24 @@ heart_red() { # the first HUD heart of the last screenshot is red
   read -r r g b < <(mw_pixel 510 26) || true
   [ "$r" -gt 150 ] && [ "$g" -lt 100 ] && [ "$b" -lt 110 ]
 }
-# Space through the intro cards until the hearts of play show.
-through_intro() {
-  mw_shot keptkeys-poll >/dev/null
-  heart_red && return 0
-  mw_key space 0.1
-  return 1
-}
-# In play after the countdown: the hearts show and the big green digit in the middle is gone.
-in_play() {
-  mw_shot keptkeys-poll >/dev/null
-  heart_red || return 1
+# No big green digit of a countdown in the middle of the last screenshot.
+no_countdown() {
   local digit
   digit=$(convert "$MW_LAST_SHOT" -crop 160x200+240+60 +repage -fx '(g > 0.75 && r < 0.15 && b < 0.35) ? 1 : 0' \
     -format '%[fx:int(w*h*mean)]' info:)
   [ "$digit" -lt 40 ]
+}
+# In play after a countdown: the hearts show and the countdown is over.
+in_play() {
+  mw_shot keptkeys-poll >/dev/null
+  heart_red && no_countdown
+}
+# Space through the intro cards (not while the hearts already show) until play.
+through_intro() {
+  mw_shot keptkeys-poll >/dev/null
+  heart_red && { no_countdown; return; }
+  mw_key space 0.1
+  return 1
 }
 options_open() { # the room is gone behind the menu: the hearts are not drawn
   mw_shot keptkeys-poll >/dev/null
@@ -78,21 +81,29 @@ mw_log "the demo of the run, put aside once, replays to the same end"
 
 # ---- The first screen: "new run" asks first; "continue" takes the run up -------------------------
 mw_start --size 640x360
-mw_wait_for "the first screen" 120 mw_drawn keptrun-first-screen
+xdotool mousemove --window "$MW_WIN" 320 180
+# Green pixels of the highlight bar on the entry whose line starts at y (continue 178, new run 208).
+highlight_at() {
+  convert "$MW_LAST_SHOT" -crop 100x22+270+"$1" +repage -fx '(g > 0.4 && r < 0.2 && b < 0.3) ? 1 : 0' \
+    -format '%[fx:int(w*h*mean)]' info:
+}
+on_entry() { mw_shot keptrun-first-screen >/dev/null; [ "$(highlight_at "$1")" -gt 400 ]; }
+mw_wait_for "the first screen, on continue" 120 on_entry 178
 heart_red && mw_fail "the game went into play instead of offering the kept run"
-mw_key Down 0.3
-sleep 1
+down_to_new_run() { on_entry 208 && return 0; mw_key Down 0.3; return 1; }
+mw_wait_for "the highlight on new run" 60 down_to_new_run
 mw_key space 0.3
-sleep 2
-mw_shot keptrun-new-run-confirm >/dev/null
-# The N box, left of the middle under the question, filled red when it is the answer.
-red=$(convert "$MW_LAST_SHOT" -crop 40x20+290+168 +repage -fx '(r > 0.5 && g < 0.3) ? 1 : 0' \
-  -format '%[fx:int(w*h*mean)]' info:)
-[ "$red" -gt 100 ] || mw_fail "the new-run question does not open on a red N ($red red pixels)"
+# The question, opening on N: the N box, left of the middle under it, filled red.
+red_n() {
+  mw_shot keptrun-new-run-confirm >/dev/null
+  [ "$(convert "$MW_LAST_SHOT" -crop 40x20+290+168 +repage -fx '(r > 0.5 && g < 0.3) ? 1 : 0' \
+    -format '%[fx:int(w*h*mean)]' info:)" -gt 100 ]
+}
+mw_wait_for "the new-run question on a red N" 60 red_n
 mw_key n 0.3
-sleep 1
-mw_key Up 0.3
-sleep 1
+mw_wait_for "the first screen again after N" 60 on_entry 208
+up_to_continue() { on_entry 178 && return 0; mw_key Up 0.3; return 1; }
+mw_wait_for "the highlight on continue" 60 up_to_continue
 mw_key space 0.3
 mw_wait_for "play to go on after the countdown" 300 in_play
 [ -e "$kept" ] && mw_fail "the kept file is still there once the run is back in play"
