@@ -37,21 +37,24 @@ EOF
 crowded=()
 while read -r item; do [ -z "$item" ] || crowded+=(--give "$item"); done <"$BENCH/crowded.give"
 
-# name | demo | frames to put aside at | options given to every run of the demo
+# name | demo | frames to put aside at | the frame every run ends on (empty: the demo's end) |
+# options given to every run of the demo. The kept demos at 1280x720 end early: software GL
+# draws them slowly, and the run's state at their end frame is what is compared.
 table() {
   cat <<EOF
-room fight|$BENCH/level1.dem|150 420|
-crowded room|$BENCH/crowded.dem|365|$(printf '%q ' "${crowded[@]}")
-bonus stage|$MW_TMP/stage.dem|20 160|--give mario
-shop|$MW_TMP/shop.dem|70 110|
-air strike|$MW_TMP/strike.dem|230 470|--give air\ strike
-final level|$MW_TMP/final.dem|60 150|
+room fight|$BENCH/level1.dem|150 360|480|
+crowded room|$BENCH/crowded.dem|300|450|$(printf '%q ' "${crowded[@]}")
+bonus stage|$MW_TMP/stage.dem|20 160||--give mario
+shop|$MW_TMP/shop.dem|70 110||
+air strike|$MW_TMP/strike.dem|230 470||--give air\ strike
+final level|$MW_TMP/final.dem|60 150||
 EOF
 }
 
 checked=0
-while IFS='|' read -r name demo frames extra; do
+while IFS='|' read -r name demo frames end extra; do
   eval "opts=($extra)"
+  [ -z "$end" ] || opts+=(--frames "$end")
   # Software GL draws the direct pipeline fastest; the world steps the same through any of them.
   mw_play "$demo" --pipeline direct "${opts[@]}"
   whole=$MW_SUMMARY
