@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of outside text with libFuzzer: the settings file, the best-times file, the
-# keys file and the demo loader. Each target starts from its seed corpus in tests/fuzz/corpus/ and grows a
+# Fuzzes the readers of outside bytes with libFuzzer: the settings file, the best-times file,
+# the keys file, the demo loader and the kept run (its file and its snapshot). Each target starts from its seed corpus in tests/fuzz/corpus/ and grows a
 # working corpus in build-fuzz/corpus/; a crash, a hang (over 120 s on one input: far beyond any
 # real input, even on a busy machine) or a broken round trip stops it, leaves the input in
 # build-fuzz/crashes/ and fails the script.
 #   bash scripts/fuzz.sh --seconds 20     each target for 20 seconds (CI)
 #   bash scripts/fuzz.sh --runs 1000000   each target for a million inputs
-#   add --target settings|times|keys|demo (repeatable) to run only those
+#   add --target settings|times|keys|demo|keptrun (repeatable) to run only those
 # Prints one line per target: "fuzz TARGET runs=N seconds=S".
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
   esac
   shift 2
 done
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(settings times keys demo)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(settings times keys demo keptrun)
 bash "$ROOT/scripts/bootstrap.sh" --fuzz >/dev/null
 PREFIX=$(cat "${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}/prefix")
 mkdir -p "$OUT/crashes"
@@ -32,6 +32,9 @@ declare -A SOURCES=(
   [times]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp"
   [keys]="src/persist/bindingsfile.cpp src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp src/shell/bindings.cpp src/shell/keynames.cpp"
   [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
+  [keptrun]="src/persist/keptrun.cpp src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp src/shell/snapshot.cpp src/shell/helpers.cpp
+             src/dungeon/dungeonkeep.cpp src/player/playerkeep.cpp src/enemies/enemieskeep.cpp src/items/itemskeep.cpp
+             src/effects/effectskeep.cpp src/screens/screenskeep.cpp src/bonus/bonuskeep.cpp src/atlas/atlaskeep.cpp"
 )
 # The save code's platform layer asks raylib where the game lies, so the readers link raylib too.
 RAYLIB_LIBS=("$PREFIX/lib/libraylib.a" "$PREFIX/lib/libglfw3.a" -lGL -lX11 -lm -lpthread -ldl)

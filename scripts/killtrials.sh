@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Kills during a save: starts the game's save code (mw_savekill, which rewrites the settings,
-# best-times and keys files through savesettings, savetimes and savebindings, alternating two
-# sets, without pause),
-# kills it with SIGKILL after a random wait, then reads both files back as the game does. Every
-# trial must find each file whole, holding the old set or the new one, never a part.
+# best-times, keys and kept-run files through savesettings, savetimes, savebindings and
+# writeKeptRun, alternating two sets, without pause), kills it with SIGKILL after a random wait,
+# then reads the files back as the game does. Every trial must find each file whole, holding the
+# old set or the new one, never a part.
 #   bash scripts/killtrials.sh [--trials N] [--build DIR]     (200 trials, build/)
 # Ends with "killtrials trials=N midwrite=M broken=K": midwrite counts the kills that left a
 # temporary file behind, i.e. landed while a save was under way.
@@ -29,7 +29,7 @@ cp "$ROOT/tests/fuzz/corpus/keys/defaults" "$DIR/etc/ky.000"  # the game's own k
 RANDOM=12345  # the same waits on every run of the script
 midwrite=0 broken=0
 for ((t = 1; t <= TRIALS; t++)); do
-  rm -f "$DIR"/etc/*.tmp
+  rm -f "$DIR"/etc/*.tmp "$DIR"/etc/rn.000.bad
   "$BIN" write "$DIR" &
   pid=$!
   sleep "0.$(printf '%03d' $((RANDOM % 300 + 5)))"

@@ -4,6 +4,7 @@
 #include "persist/platform.h"
 #include "shell/assets.h"
 #include "shell/demo.h"
+#include "shell/keptplay.h"
 #include "shell/options.h"
 #include "shell/shell.h"
 #include "shell/version.h"
@@ -112,6 +113,9 @@ void timedemoframe() {
 #ifdef __EMSCRIPTEN__
 // For the page and its tests: the frames run so far, which every wait counts.
 extern "C" EMSCRIPTEN_KEEPALIVE int mosswick_frames() { return shownFrames; }
+// For the page: it is being hidden, perhaps closed; a run in play is kept (the page plays on if
+// it comes back).
+extern "C" EMSCRIPTEN_KEEPALIVE void mosswick_putaside() { mw::keeponhide(); }
 #endif
 
 // Start-up, the frame loop and shutdown of Mosswick.
@@ -135,6 +139,8 @@ int main(int argc, char** argv) {
     if (status != running) return status;
     SetTargetFPS(mw::runopts.timedemo ? 0 : mw::fps);  // a timedemo draws as fast as it can
     while (!WindowShouldClose() && !mw::quitgame) mw::frameloop();
+    // The window's close button keeps a run in play; the End key leaves at once and keeps nothing.
+    if (!mw::quitgame && !IsKeyDown(KEY_END)) mw::keeponclose();
     return shutdown();
 #endif
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persist/bindings.h"
+#include "persist/keptrun.h"
 #include "persist/persist.h"
 #include "persist/platform.h"
 #include "shell/options.h"
@@ -68,6 +69,7 @@ bool usestatefolder(const std::string& folder, const std::string& shippedFolder)
     settingsFile = folder + sep + stateNames[0];
     timesFile = folder + sep + stateNames[1];
     bindingsFile = folder + sep + "ky.000";  // none is shipped: the game's own keys need no file
+    keptRunFile = folder + sep + "rn.000";  // made by play only: nothing shipped to copy
     std::string why;
     if (!platform::makefolders(folder, why)) {
         warnFolder(folder, "make", why);

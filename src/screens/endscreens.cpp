@@ -68,6 +68,7 @@ void drawEndGame() {
     upendsound();
     drawVerdict("win");
     drawWinningTime();
+    drawSeedLine();
     // The swing that felled the boss must not also close the screen that celebrates it.
     if (keypressT != 0 || endPauseT != 0) return;
     if (confirmOrTap() || endgameT <= 0) leaveEndGame();
@@ -87,6 +88,7 @@ void drawDied() {
     diedRec.width += splashGrowth * 2;
     diedRec.height += splashGrowth * 2;
     drawVerdict("died");
+    drawSeedLine();
     // The trigger waits out the first seconds, so a player still firing does not skip the screen.
     const bool key = input.space || input.padA || input.mouseClick || (input.padTrigger && diedscrT == 0);
     if (diedRec.y <= levRecInner.y || key) {

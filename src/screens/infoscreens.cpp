@@ -6,6 +6,7 @@
 #include "screens/screens.h"
 #include "shell/bindings.h"
 #include "shell/input.h"
+#include "shell/keptplay.h"
 
 namespace mw {
 
@@ -183,8 +184,12 @@ void drawresettimes() {
 }
 
 void drawExit() {
+    if (keepfailedon) {
+        drawkeepfailed();
+        return;
+    }
     switch (askYesNo("exit", true, true)) {
-        case Answer::Yes: exitgame(); break;
+        case Answer::Yes: leavegame(); break;
         case Answer::No: exiton = false; break;
         case Answer::None: break;
     }

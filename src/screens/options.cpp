@@ -219,6 +219,7 @@ void drawOptions() {
     drawEntries(top);
     if (!optionson) return;
     drawHint(top);
+    drawSeedLine();
     adjust(in);
 }
 

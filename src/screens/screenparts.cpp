@@ -4,6 +4,7 @@
 #include "bonus/bonus.h"
 #include "items/items.h"
 #include "screens/screens.h"
+#include "shell/demo.h"
 #include "shell/input.h"
 
 namespace mw {
@@ -53,6 +54,11 @@ Vector2 clickAt() { return GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY
 bool clicked(Rectangle box) { return input.mouseClick && CheckCollisionPointRec(clickAt(), box); }
 
 bool stickPushed(float axis, int dir) { return axis * static_cast<float>(dir) > menuStickDeadZone; }
+
+void drawSeedLine() {
+    const std::string line = "seed " + std::to_string(runSeed());
+    drawTextCentred(line.c_str(), static_cast<int>(levRec.y + levRec.height) - txU3, txtSize, LIGHTGRAY);
+}
 
 void blackFill() { DrawRectangle(0, 0, scrW32, scrH32, BLACK); }
 

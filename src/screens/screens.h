@@ -98,6 +98,11 @@ const ScreenPart* coveringScreen();
 const char* shownscreen();
 
 // ---- Pieces the screens share ------------------------------------------------------------------
+enum class Answer { None, Yes, No };
+// Draws a yes/no question and reads its keys; the answer starts on `exitLR`. `arrows` lets Left
+// and Right change the answer as well as A and D; `boxesUnderTitle` starts the boxes at the
+// title's left edge instead of the centre.
+Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle);
 // A time in whole seconds as "mm:ss", each part two digits ("02:05" for 125).
 std::string formatTime(int seconds);
 // Space, pad A or the right trigger pressed this frame.
@@ -114,6 +119,8 @@ Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle);
 // A stick axis pushed past the dead zone towards `dir` (-1 left or up, +1 right or down).
 bool stickPushed(float axis, int dir);
 void blackFill();
+// The run's seed at the foot of the room, so a player can share the run (died, win, options).
+void drawSeedLine();
 void drawTextCentred(const char* text, int y, int size, Color col);
 // White text with a black copy 3 pixels left and 3 lower behind it, centred.
 void drawShadowed(const char* text, int y, int size);

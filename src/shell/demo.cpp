@@ -2,6 +2,7 @@
 // timedemo report, the soft-lock watch and the summary line at the end of a run.
 #include "shell/demo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -17,9 +18,11 @@
 #include "rlgl.h"
 #include "player/player.h"
 #include "screens/screens.h"
+#include "shell/keptplay.h"
 #include "shell/measure.h"
 #include "shell/options.h"
 #include "shell/shell.h"
+#include "shell/snapshot.h"
 
 namespace mw {
 
@@ -220,6 +223,26 @@ std::string summaryLine() {
            " checksum=" + hex(statechecksum());
 }
 
+void keepdemo(xsnap& s) {
+    keepall(s, seed, runFrame, recorded.seed, recorded.width, recorded.height, recorded.startLevel, recorded.intro,
+            recorded.settings, recorded.runs, recorded.frames, recorded.keptAt);
+}
+
+void followkeptrun() {
+    reader = xdemoreader{&played};
+    for (int k = 0; k < runFrame; ++k) reader.next();
+}
+
+void recordframe(const xinput& in) { addDemoFrame(recorded, in); }
+
+void recordtakeup() { recorded.keptAt.push_back(runFrame); }
+
+bool replaykeptafter(int frame) {
+    return playing && std::find(played.keptAt.begin(), played.keptAt.end(), frame) != played.keptAt.end();
+}
+
+int playedframes() { return runFrame; }
+
 // ---- This run -----------------------------------------------------------------------------------
 
 bool preparerun() {
@@ -276,13 +299,14 @@ void startrun() {
     if (startLevel != 1) startonlevel(startLevel);
     if (!intro) skipintro();
     for (const std::string& item : runopts.gives) grantItemNamed(item);
+    offerkeptrun();
     if (runopts.printRoom) printroom();
     firstFrameStart = frameStart = GetTime();
 }
 
 void readframeinput() {
     input = playing ? reader.next() : readinput();
-    addDemoFrame(recorded, input);
+    recordframe(input);
     if (runopts.dieAt == runFrame + 1) fatalhit();
 }
 
@@ -317,6 +341,12 @@ void afterframe() {
     frameStart = now;
     if (runopts.printRoom && (roomNum != printedRoom || levelnum != printedLevel)) printroom();
     if (runopts.watchStuck) watchstuck();
+    afterkeptframe();
+    if (runopts.putAsideAt == runFrame) {
+        std::string why;
+        if (!putaside(why)) shotFailed = true;  // the exit status says a file was not written
+        quitgame = true;
+    }
     if (playing && runFrame >= played.frames) quitgame = true;
     if (runopts.frames > 0 && runFrame >= runopts.frames) quitgame = true;
 }

@@ -14,6 +14,7 @@
 //   30 right                        pressed in each of them (field names of xinput,
 //   1 space                         values as name=0.5), nothing for frames without input
 //   84
+//   kept                            the run was put aside here and taken up again
 //   end
 #pragma once
 
@@ -41,6 +42,9 @@ struct xdemo {
     std::string settings;
     std::vector<xdemorun> runs;
     int frames = 0;  // the runs' counts added up
+    // The frames after which the run was put aside and taken up again, in order; the file shows
+    // each as a line "kept" between the runs.
+    std::vector<int> keptAt;
 };
 
 std::string demoText(const xdemo& demo);
@@ -67,6 +71,20 @@ uint64_t statechecksum();
 // The knight in play (no screen on top, alive, not sliding or leaving) with no step open in any of
 // the four directions: what --watch-stuck counts, ten seconds of it making a soft-lock.
 bool knightWalledIn();
+
+class xsnap;
+// A kept run's part of this: the seed, the frames so far and the input recorded, so a run taken
+// up records on as one demo.
+void keepdemo(xsnap& s);
+// A run taken up under --play: the demo's frames after the kept ones follow it.
+void followkeptrun();
+// One more frame of this run's recorded input (readframeinput records each frame through it).
+void recordframe(const xinput& in);
+// The run goes on as taken up after this frame: one more kept point of the recorded demo.
+void recordtakeup();
+// A demo is being played that was put aside and taken up after frame `frame`.
+bool replaykeptafter(int frame);
+int playedframes();  // frames of this run so far (the frame being played is one more)
 
 // ---- This run (demo.cpp), driven by main and the frame loop -----------------------------------
 inline bool quitgame = false;  // leave after this frame (the exit screen, a demo's end, --frames)

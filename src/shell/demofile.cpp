@@ -120,6 +120,10 @@ bool readRuns(xlines& lines, xdemo& d, std::string& fault) {
             }
             return true;
         }
+        if (line == "kept") {
+            d.keptAt.push_back(played);
+            continue;
+        }
         const std::size_t space = line.find(' ');
         xdemorun run;
         if (!readNumber(line.substr(0, space), 1, std::numeric_limits<int>::max(), run.count)) {
@@ -154,10 +158,19 @@ std::string demoText(const xdemo& d) {
     t += std::string("intro ") + (d.intro ? "1" : "0") + "\n";
     t += "settings " + d.settings + "\n";
     t += "frames " + std::to_string(d.frames) + "\n";
+    std::size_t kept = 0;
+    int played = 0;
+    auto keptLines = [&] {
+        for (; kept < d.keptAt.size() && d.keptAt[kept] <= played; ++kept) t += "kept\n";
+    };
+    keptLines();
     for (const xdemorun& run : d.runs) {
         const std::string in = inputText(run.in);
         t += std::to_string(run.count) + (in.empty() ? "" : " " + in) + "\n";
+        played += run.count;
+        keptLines();
     }
+    for (; kept < d.keptAt.size(); ++kept) t += "kept\n";
     return t + "end\n";
 }
 
@@ -170,8 +183,10 @@ bool demoFromText(const std::string& text, xdemo& out, std::string& fault) {
 }
 
 void addDemoFrame(xdemo& d, const xinput& in) {
+    // A run of frames never spans a kept point, so the "kept" line can stand between two runs.
+    const bool keptHere = !d.keptAt.empty() && d.keptAt.back() == d.frames;
     ++d.frames;
-    if (!d.runs.empty() && inputText(d.runs.back().in) == inputText(in)) {
+    if (!d.runs.empty() && !keptHere && inputText(d.runs.back().in) == inputText(in)) {
         ++d.runs.back().count;
         return;
     }

@@ -1,6 +1,7 @@
 #include "shell/helpers.h"
 
 #include <random>
+#include <sstream>
 
 namespace mw {
 
@@ -64,6 +65,21 @@ uint64_t systemSeed() {
 uint64_t randomFingerprint() {
     std::mt19937_64 copy = generator();
     return copy();
+}
+
+std::string randomState() {
+    std::ostringstream out;
+    out << generator();
+    return out.str();
+}
+
+bool setRandomState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937_64 state;
+    in >> state;
+    if (in.fail()) return false;
+    generator() = state;
+    return true;
 }
 
 int rInt(int min, int max) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "shell/records.h"
@@ -15,6 +16,9 @@ void seedRandom(uint64_t seed);
 void seedRandomFromSystem();
 uint64_t systemSeed();         // a fresh seed from the system, for a run started without one
 uint64_t randomFingerprint();  // where the generator stands, without drawing from it
+// The generator's whole state as text, and back (a kept run); false when the text is not one.
+std::string randomState();
+bool setRandomState(const std::string& text);
 
 // How a random 64-bit word becomes a number, the same with every standard library: a number
 // below `bound` (drawing more words from `next` in rare cases), and a double in [0, 1).

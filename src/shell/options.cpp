@@ -100,6 +100,12 @@ bool setDieAt(const std::string& v, std::string& problem) {
     return false;
 }
 
+bool setPutAsideAt(const std::string& v, std::string& problem) {
+    if (readNumber(v, 1, std::numeric_limits<int>::max(), runopts.putAsideAt)) return true;
+    problem = "expected a frame, 1 or more";
+    return false;
+}
+
 // The render pipelines by name, in the order of Pipeline.
 const char* const pipelineNames[] = {"direct", "bloom", "gray", "edge", "bloomgray", "bloomedge"};
 
@@ -152,6 +158,11 @@ const xoption options[] = {
     {"--keep-saves", nullptr, "write no option and no best time in this run, whatever it does in the "
                               "menus (a demo that is watched, not played)",
      setFlag<&xrunoptions::keepSaves>},
+    {"--continue", nullptr, "take up the kept run without asking (with --play, the demo's frames after the "
+                            "kept one's follow it)", setFlag<&xrunoptions::continueRun>},
+    {"--new", nullptr, "start a new run without asking; a kept run is thrown away", setFlag<&xrunoptions::newRun>},
+    {"--putaside-at", "FRAME", "keep the run at the end of that frame, as leaving through the menu does, and "
+                               "leave", setPutAsideAt},
     {"--version", nullptr, "print the game's version", setFlag<&xrunoptions::version>},
     {"--help", nullptr, "list the options", setFlag<&xrunoptions::help>},
 };
@@ -170,6 +181,7 @@ int malformed(const std::string& line) {
 
 // Options that make no sense together; the demo being played holds its own seed and start.
 std::string conflict() {
+    if (runopts.continueRun && runopts.newRun) return "--continue and --new cannot be used together";
     if (runopts.play.empty()) return "";
     const char* mode = runopts.timedemo ? "--timedemo" : "--play";
     if (runopts.seedGiven) return std::string("--seed cannot be used with ") + mode + ": the demo holds its seed";
@@ -180,6 +192,14 @@ std::string conflict() {
 }
 
 }  // namespace
+
+bool demoRun() {
+    // The options that change the run itself; the ones that only watch it (--frames, --size,
+    // --shot, --summary and the like) leave the player's kept run to the player.
+    const xrunoptions& o = runopts;
+    return !o.play.empty() || !o.record.empty() || o.seedGiven || o.startLevel != 1 || o.skipIntro ||
+           !o.gives.empty() || o.dieAt > 0 || o.putAsideAt > 0;
+}
 
 std::string optionsHelp() {
     std::string text = "usage: mosswick [options]\n";

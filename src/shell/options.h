@@ -36,6 +36,9 @@ struct xrunoptions {
     bool hidden = false;        // keep the window hidden (soak runs under a virtual display)
     bool watchStuck = false;    // end the run with status 3 when the knight is walled in (soak runs)
     bool keepSaves = false;     // write no option and no best time (a demo watched from a page's link)
+    bool continueRun = false;   // take up the kept run without asking (with --play: for checks)
+    bool newRun = false;        // start a new run without asking, the kept one thrown away
+    int putAsideAt = 0;         // keep the run at the end of this frame and leave (0: never)
     bool help = false;
     bool version = false;       // print the version and leave
 };
@@ -47,6 +50,10 @@ inline xrunoptions runopts;  // the command line of this run
 // ("mosswick 1.0.0"), 2 after a
 // malformed option (one line naming it on standard error).
 int readcommandline(int argc, const char* const* argv);
+
+// A run for a demo or a test (--play, --record, --seed, --level, --give and the like): it never
+// reads, writes or removes the player's kept run unless --continue or --putaside-at asks.
+bool demoRun();
 
 // The options and their help lines, as --help prints them.
 std::string optionsHelp();

@@ -17,6 +17,7 @@
 #include "shell/assets.h"
 #include "shell/demo.h"
 #include "shell/input.h"
+#include "shell/keptplay.h"
 #include "shell/options.h"
 #include "shell/shell.h"
 #include "shell/touch.h"
@@ -254,11 +255,13 @@ bool initialWindow() {
 }
 
 void frameloop() {
+    if (keptrunframe()) return;  // the first screen, or the countdown of a run taken up
     ++frames;
     readframeinput();
     BeginDrawing();
     ClearBackground(BLACK);
     renderScene();
+    drawkeptnotice();
     if (!quitgame) up();  // after the exit screen's save nothing moves any more
     afterframedrawn();
     EndDrawing();

@@ -1,6 +1,6 @@
 // The game's own saves under a kill: `write` saves two alternating sets of options, best times
-// and keys as fast as it can until it is killed; `check` reads the files back the way the game does
-// at start and says whether each holds one whole set, old or new.
+// keys and kept runs as fast as it can until it is killed; `check` reads the files back the way
+// the game does at start and says whether each holds one whole set, old or new.
 //   mw_savekill write DIR     (runs until killed; DIR/etc/ must exist)
 //   mw_savekill check DIR     status 0 when both files are whole; prints what it found
 #include <unistd.h>
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "persist/bindings.h"
+#include "persist/keptrun.h"
 #include "persist/persist.h"
+#include "shell/keptplay.h"
 #include "shell/shell.h"
 
 namespace {
@@ -34,6 +36,17 @@ mw::xbindings keysSet(int set) {
     return t;
 }
 
+// Two kept runs of unequal sizes, each snapshot a run of one byte value.
+mw::xkeptrun keptSet(int set) {
+    mw::xkeptrun run;
+    run.level = set + 1;
+    run.width = 640;
+    run.height = 360;
+    run.layout = mw::snapshotLayout();
+    run.snapshot = std::string(set == 0 ? 150000 : 90000, static_cast<char>('a' + set));
+    return run;
+}
+
 std::string whole(const char* path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
@@ -48,6 +61,8 @@ int writeForever() {
         mw::savetimes();
         mw::bindings = keysSet(set);
         mw::savebindings();
+        std::string why;
+        mw::writeKeptRun(keptSet(set), why);
     }
 }
 
@@ -68,9 +83,14 @@ int check() {
         const std::string text = mw::bindingsText(keysSet(set));
         kyOk = kyOk || (ky == text && mw::bindingsText(mw::bindings) == text);
     }
-    std::printf("settings '%s' %s, times '%s' %s, keys %s\n", st.c_str(), stOk ? "whole" : "BROKEN", sc.c_str(),
-                scOk ? "whole" : "BROKEN", kyOk ? "whole" : "BROKEN");
-    return stOk && scOk && kyOk ? 0 : 1;
+    // No kept run yet (killed before the first one was written) is whole too.
+    mw::xkeptrun kept;
+    const mw::KeptRead read = mw::readKeptRun(mw::snapshotLayout(), kept);
+    bool rnOk = read == mw::KeptRead::none;
+    for (int set = 0; set < 2; ++set) rnOk = rnOk || (read == mw::KeptRead::ok && kept.snapshot == keptSet(set).snapshot);
+    std::printf("settings '%s' %s, times '%s' %s, keys %s, kept run %s\n", st.c_str(), stOk ? "whole" : "BROKEN",
+                sc.c_str(), scOk ? "whole" : "BROKEN", kyOk ? "whole" : "BROKEN", rnOk ? "whole" : "BROKEN");
+    return stOk && scOk && kyOk && rnOk ? 0 : 1;
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ TEST(DemoFile, ReadsBackTheSameFramesInTheSameRuns) {
     EXPECT_EQ(inputText(reader.next()), "") << "past the end there is no input";
 }
 
+// A run put aside and taken up records on in one demo: the points where it was taken up stand
+// as "kept" lines between runs, a run of equal frames never spans one, and they read back.
+TEST(DemoFile, KeptPointsStandBetweenRunsAndReadBack) {
+    xdemo d;
+    d.width = 640;
+    d.height = 360;
+    d.settings = "1,0,0,1,0,0,1,1,0,5,0";
+    xinput right;
+    right.right = true;
+    addDemoFrame(d, right);
+    addDemoFrame(d, right);
+    d.keptAt.push_back(d.frames);
+    addDemoFrame(d, right);
+    d.keptAt.push_back(d.frames);
+    ASSERT_EQ(d.runs.size(), 2u) << "the frames after a kept point start a run of their own";
+    const std::string text = demoText(d);
+    EXPECT_NE(text.find("2 right\nkept\n1 right\nkept\nend\n"), std::string::npos) << text;
+    xdemo back;
+    std::string fault;
+    ASSERT_TRUE(demoFromText(text, back, fault)) << fault;
+    EXPECT_EQ(back.keptAt, (std::vector<int>{2, 3}));
+    EXPECT_EQ(demoText(back), text);
+}
+
 // A demo that went through an editor or a mail program may end its lines in one carriage return
 // or several; none of them may stay in what is read, or the demo writes back different text.
 TEST(DemoFile, CarriageReturnsBeforeLineEndsAreDropped) {

@@ -14,6 +14,7 @@
 #include "persist/persist.h"
 #include "screens/screens.h"
 #include "shell/demo.h"
+#include "shell/keptplay.h"
 
 using namespace mw;
 
@@ -320,6 +321,7 @@ TEST_F(Screens, EveryWayOfClosingTheMenuSavesAChangedOption) {
         {"exit confirmed", [] {
              exiton = true;
              frame(drawOptions, keys({&xinput::keyY}));
+             afterkeptframe();  // the run is kept, and the game leaves, once the frame is over
          }},
     };
     for (const Path& p : paths) {
@@ -409,13 +411,16 @@ TEST_F(Screens, ResetTimesAnswers) {
     EXPECT_TRUE(optionson) << "back to the list";
 }
 
-TEST_F(Screens, YOnTheExitQuestionQuitsAfterSaving) {
+TEST_F(Screens, YOnTheExitQuestionKeepsTheRunAndQuitsAfterSaving) {
     openMenu(17);
     exiton = true;
     exitLR = false;
     frame(drawOptions, keys({&xinput::keyY}));
+    EXPECT_FALSE(quitgame) << "the frame plays out before the run is kept";
+    afterkeptframe();
     EXPECT_TRUE(quitgame) << "Y quits whatever is highlighted";
     EXPECT_EQ(readFile(dir / "etc/sc.000"), "300,400,600");
+    EXPECT_EQ(readFile(dir / "etc/rn.000").rfind("mosswick-run ", 0), 0u) << "the run in play was kept";
 }
 
 TEST_F(Screens, RestartConfirmedStartsANewRunAndLeavesTheMenu) {
