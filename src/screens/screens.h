@@ -99,7 +99,7 @@ const char* shownscreen();
 
 // ---- Pieces the screens share ------------------------------------------------------------------
 enum class Answer { None, Yes, No };
-// Draws a yes/no question and reads its keys; the answer starts on `exitLR`. `arrows` lets Left
+// Draws a yes/no question and reads its keys and clicks; the answer starts on `exitLR`. `arrows` lets Left
 // and Right change the answer as well as A and D; `boxesUnderTitle` starts the boxes at the
 // title's left edge instead of the centre.
 Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle);
@@ -112,10 +112,6 @@ bool confirmOrTap();
 // The mouse clicked, or a finger tapped, inside `box`, measured in room coordinates.
 bool clicked(Rectangle box);
 Vector2 clickAt();  // the pointer in room coordinates
-enum class Answer { None, Yes, No };
-// Draws a yes/no question and reads its keys and clicks. `arrows` lets Left and Right change the
-// answer as well as A and D; `boxesUnderTitle` starts the boxes at the title's left edge.
-Answer askYesNo(const char* title, bool arrows, bool boxesUnderTitle);
 // A stick axis pushed past the dead zone towards `dir` (-1 left or up, +1 right or down).
 bool stickPushed(float axis, int dir);
 void blackFill();

@@ -105,7 +105,8 @@ bool runinplay() {
     return !intro && !died && !endgame && !(timeson && !optionson) && pl.hp > 0;
 }
 
-bool maykeeprun() { return !demoRun() || runopts.continueRun; }
+// A run watched with --keep-saves (a demo from a page's link) writes nothing, a kept run neither.
+bool maykeeprun() { return !runopts.keepSaves && (!demoRun() || runopts.continueRun); }
 
 bool putaside(std::string& why) {
     xkeptrun run;
