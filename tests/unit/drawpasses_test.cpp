@@ -23,15 +23,7 @@ class DrawPassTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mwtest::openWindow();
-        seedRandom(8);
-        makeimgs();
-        levelnum = 1;
-        level.clear();
-        makelevel();
-        makeplayer();
-        pl.cnt = cnt;
-        upPlayerRec();
-        roomNum = 0;
+        mwtest::levelOneAtStart(8);
         mods = xmod{};
         intro = introcount = optionson = levMapOn = teleporton = scanlineson = artifactson = false;
         mw::pause = false;

@@ -116,15 +116,7 @@ class SnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mwtest::screenValues();
-        seedRandom(33);
-        makeimgs();
-        levelnum = 1;
-        level.clear();
-        makelevel();
-        makeplayer();
-        pl.cnt = cnt;
-        upPlayerRec();
-        roomNum = 0;
+        mwtest::levelOneAtStart(33);
         musicon = false;
         mw::pause = intro = introcount = nextlevelscreen = false;
         input = xinput{};

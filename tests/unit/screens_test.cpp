@@ -24,6 +24,16 @@ namespace fs = std::filesystem;
 
 using knighttest::keys;
 
+// A left click at a point in room coordinates, as the pointer fields carry it (a tap too).
+xinput clickAtRoom(Vector2 world) {
+    const Vector2 screen = GetWorldToScreen2D(world, cam2);
+    xinput in;
+    in.mouseX = screen.x;
+    in.mouseY = screen.y;
+    in.mouseClick = true;
+    return in;
+}
+
 xinput stick(float x, float y) {
     xinput in;
     in.stickX = x;
@@ -243,13 +253,7 @@ TEST_F(Screens, VolumeStaysOnWholeTenths) {
 TEST_F(Screens, ATapOnAnEntrysLineChoosesAndDoesIt) {
     const float top = static_cast<float>(static_cast<int>(levY + txU));
     const auto tapAt = [&](float dx, int line) {
-        const Vector2 world{cnt.x + dx, top + txU7 + line * txtSize * 1.5f + txtSize / 2.0f};
-        const Vector2 screen = GetWorldToScreen2D(world, cam2);
-        xinput in;
-        in.mouseX = screen.x;
-        in.mouseY = screen.y;
-        in.mouseClick = true;
-        return in;
+        return clickAtRoom(Vector2{cnt.x + dx, top + txU7 + line * txtSize * 1.5f + txtSize / 2.0f});
     };
     openMenu(0);
     const bool bars = hpBarsOn;
@@ -273,13 +277,7 @@ TEST_F(Screens, AClickOnABoxActsLikeActivatingItsEntry) {
     const float boxX = cnt.x - bsU7 + levW / 3 - 2 * txtSize;
     const float top = static_cast<float>(static_cast<int>(levY + txU));
     const auto clickAt = [&](int line) {
-        const Vector2 world{boxX + txtSize, top + txU7 + line * txtSize * 1.5f + txtSize / 2.0f};
-        const Vector2 screen = GetWorldToScreen2D(world, cam2);
-        xinput in;
-        in.mouseX = screen.x;
-        in.mouseY = screen.y;
-        in.mouseClick = true;
-        return in;
+        return clickAtRoom(Vector2{boxX + txtSize, top + txU7 + line * txtSize * 1.5f + txtSize / 2.0f});
     };
     openMenu(0);
     frame(drawOptions, clickAt(7));

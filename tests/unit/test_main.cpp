@@ -9,13 +9,28 @@
 #include <system_error>
 #include <thread>
 
+#include "atlas/atlas.h"
+#include "dungeon/dungeon.h"
 #include "persist/platform.h"
+#include "player/player.h"
 #include "shell/shell.h"
 #include "testsupport.h"
 
 namespace mwtest {
 
 void screenValues() { mw::initScreenValues(1920, 1080); }
+
+void levelOneAtStart(unsigned seed) {
+    mw::seedRandom(seed);
+    mw::makeimgs();
+    mw::levelnum = 1;
+    mw::level.clear();
+    mw::makelevel();
+    mw::makeplayer();
+    mw::pl.cnt = mw::cnt;
+    mw::upPlayerRec();
+    mw::roomNum = 0;
+}
 
 std::filesystem::path scratchFolder(const std::string& name) {
     static std::mt19937_64 names{std::random_device{}()};  // only names folders, never decides a test

@@ -21,6 +21,8 @@ std::filesystem::path scratchFolder(const std::string& name);
 void openWindow();
 // Screen values only, no window: enough for level building and movement tests.
 void screenValues();
+// Level 1 built on `seed` with the knight at its start in room 0, as after the intro.
+void levelOneAtStart(unsigned seed);
 // Bytes the test binary holds through operator new right now. The GL driver's own mallocs come
 // and go with the drawing, so a test that watches the game's heap reads this instead.
 long long heapInUse();

@@ -22,15 +22,7 @@ class UpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mwtest::screenValues();
-        seedRandom(21);
-        makeimgs();
-        levelnum = 1;
-        level.clear();
-        makelevel();
-        makeplayer();
-        pl.cnt = cnt;
-        upPlayerRec();
-        roomNum = 0;
+        mwtest::levelOneAtStart(21);
         musicon = false;
         mw::pause = false;
         intro = false;
