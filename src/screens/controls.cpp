@@ -81,7 +81,10 @@ void afterBinding(BindResult result, const std::string& name) {
 void catchControlsKey() {
     if (controlsUsedFrame == frames) return;
     if (controlsCol < keySlots) {
-        for (int key = GetKeyPressed(); key != 0 && bindwaiting; key = GetKeyPressed()) controlsKey(key);
+        for (const int key : keysPressed) {
+            if (!bindwaiting) break;
+            controlsKey(key);
+        }
         return;
     }
     if (!IsGamepadAvailable(0)) return;

@@ -305,6 +305,7 @@ void startrun() {
 }
 
 void readframeinput() {
+    if (playing) keysPressed.clear();  // a replay's keys are its record's alone
     input = playing ? reader.next() : readinput();
     recordframe(input);
     if (runopts.dieAt == runFrame + 1) fatalhit();

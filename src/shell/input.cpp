@@ -190,6 +190,8 @@ bool padPressed(int button) { return IsGamepadButtonPressed(pad, button); }
 // The keys and buttons go through the player's bindings, so the record holds actions, not keys.
 xinput readinput() {
     xinput in;
+    keysPressed.clear();
+    for (int key = GetKeyPressed(); key != 0; key = GetKeyPressed()) keysPressed.push_back(key);
     const Vector2 mouse = GetMousePosition();
     in.mouseX = mouse.x;
     in.mouseY = mouse.y;

@@ -43,6 +43,10 @@ struct xinput {
 };
 
 inline xinput input;  // this frame's input, the only one the game reads
+// The keys pressed this frame, in order, as the keyboard gave them (none in a replay): the controls
+// screen binds from them, and any key hides the touch controls. Read once, as raylib hands each
+// press out only once.
+inline std::vector<int> keysPressed;
 
 xinput readinput();  // the devices as they are now
 void inpFrom(const xinput& in);

@@ -160,7 +160,7 @@ std::vector<xfinger> readfingers() {
 #endif
 
 // Any key at all hides the controls, a shift or a letter the game has no use for too.
-void readtouch(xinput& in) { touchFrom(readfingers(), in, GetKeyPressed() != 0); }
+void readtouch(xinput& in) { touchFrom(readfingers(), in, !keysPressed.empty()); }
 
 void touchFrom(const std::vector<xfinger>& fingers, xinput& in, bool otherKey) {
     if (otherKey || keyOrPad(in)) touchon = false;
