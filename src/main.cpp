@@ -86,7 +86,14 @@ void endrun() {
     EM_ASM({ if (Module.mosswickEnded) Module.mosswickEnded($0); }, status);
 }
 
+// The page holds the game (a phone held upright): no frame runs, and the time held is not owed.
+bool held = false;
+
 EM_BOOL displayframe(double shownMs, void*) {
+    if (held) {
+        lastShown = -1;
+        return EM_TRUE;
+    }
     const int due = lastShown < 0 ? 1 : mw::framesdue(pace, (shownMs - lastShown) / 1000.0);
     lastShown = shownMs;
     runframes(due);
@@ -96,6 +103,7 @@ EM_BOOL displayframe(double shownMs, void*) {
 }
 
 void timedemoframe() {
+    if (held) return;
     runframes(1);
     // The browser draws in another process, and a timedemo's frames, called back without
     // waiting for the display, would only queue their drawing there: reading back one pixel
@@ -116,6 +124,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int mosswick_frames() { return shownFrames; }
 // For the page: it is being hidden, perhaps closed; a run in play is kept (the page plays on if
 // it comes back).
 extern "C" EMSCRIPTEN_KEEPALIVE void mosswick_putaside() { mw::keeponhide(); }
+// For the page: hold the game (1) while the phone stands upright, and let it go on (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void mosswick_hold(int on) { held = on != 0; }
 #endif
 
 // Start-up, the frame loop and shutdown of Mosswick.

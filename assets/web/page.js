@@ -32,9 +32,8 @@
       const portrait = upright();
       document.body.classList.toggle('portrait', portrait);
       const M = window.Module;
-      if (!M || !M.pauseMainLoop) return;
-      if (portrait && !window.mosswickWaiting) M.pauseMainLoop();
-      if (!portrait && window.mosswickWaiting) M.resumeMainLoop();
+      if (!M || !M._mosswick_hold) return;
+      if (portrait !== window.mosswickWaiting) M._mosswick_hold(portrait ? 1 : 0);
       window.mosswickWaiting = portrait;
     }
     window.addEventListener('resize', orient);

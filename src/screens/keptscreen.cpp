@@ -11,7 +11,6 @@ namespace {
 
 const char* const keptEntries[] = {"continue", "new run"};
 constexpr int keptEntryCount = 2;
-constexpr int32_t navDelay = fps / 5;  // frames between two moves of the highlight
 
 int entryY(int i) { return static_cast<int>(cnt.y) + i * txU6; }
 
@@ -47,7 +46,7 @@ void moveHighlight() {
     const bool down = in.downPressed || stickPushed(in.stickY, 1) || in.padDown;
     if (optionT != 0 || up == down) return;
     keptchoice = (keptchoice + 1) % keptEntryCount;
-    optionT = navDelay;
+    optionT = menuNavDelay;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ const char* const labels[entryCount] = {
     "use controller", "music",           "music track",     "volume - 0 is off", "restart game", "best times",
     "help",         "credits",           "reset times",     "hardcore",      "controls",         "exit"};
 
-constexpr int32_t navDelay = fps / 5;   // frames between two moves or adjustments
 constexpr int hintLineAfter = entryVolume;  // the hint takes the empty line after this entry
 
 // The option an on/off entry shows, or none for the value and action entries.
@@ -74,7 +73,7 @@ void navigate(const xinput& in) {
     const bool down = in.downPressed || stickPushed(in.stickY, 1) || in.padDown;
     if (optionT != 0 || up == down) return;
     optionnum = (optionnum + (up ? entryCount - 1 : 1)) % entryCount;
-    optionT = navDelay;
+    optionT = menuNavDelay;
 }
 
 void adjust(const xinput& in) {
@@ -200,7 +199,7 @@ void adjustOption(int num, int dir) {
     } else {
         return;
     }
-    optionT = navDelay;
+    optionT = menuNavDelay;
     optionsChange = true;
 }
 

@@ -30,6 +30,7 @@ inline std::string controlsNote;   // why the last key was not bound, shown unde
 // A stick must be pushed further than this before a menu counts it, so a pad resting a little
 // off centre never moves a selection or flips an answer.
 inline constexpr float menuStickDeadZone = 0.3f;
+inline constexpr int32_t menuNavDelay = fps / 5;  // frames between two moves or adjustments of a menu
 inline constexpr int volumeSteps = 10;  // the volume box counts whole tenths, 0 (silent) to 10
 
 // ---- The win ---------------------------------------------------------------------------------
