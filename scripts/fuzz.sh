@@ -27,12 +27,15 @@ PREFIX=$(cat "${MOSSWICK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mosswick}/prefix
 mkdir -p "$OUT/crashes"
 
 # target: the sources it reads with
+# The state files' code, which every file reader links: the folder logic names all the files.
+STATE="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp
+       src/persist/bindingsfile.cpp src/shell/bindings.cpp src/shell/keynames.cpp"
 declare -A SOURCES=(
-  [settings]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp"
-  [times]="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp"
-  [keys]="src/persist/bindingsfile.cpp src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp src/shell/bindings.cpp src/shell/keynames.cpp"
+  [settings]="$STATE"
+  [times]="$STATE"
+  [keys]="$STATE"
   [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
-  [keptrun]="src/persist/keptrun.cpp src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp src/shell/snapshot.cpp src/shell/helpers.cpp
+  [keptrun]="$STATE src/persist/keptrun.cpp src/shell/snapshot.cpp src/shell/helpers.cpp
              src/dungeon/dungeonkeep.cpp src/player/playerkeep.cpp src/enemies/enemieskeep.cpp src/items/itemskeep.cpp
              src/effects/effectskeep.cpp src/screens/screenskeep.cpp src/bonus/bonuskeep.cpp src/atlas/atlaskeep.cpp"
 )
