@@ -254,7 +254,7 @@ TEST_F(BindingsAtStart, AMissingFileIsAFirstStartAndABrokenOneIsKept) {
     EXPECT_EQ(bindingsText(bindings), defaultsFile());
     EXPECT_FALSE(fs::exists(path)) << "and writes nothing";
 
-    std::ofstream(path) << "mosswick-keys 9\nup,1,2\n";
+    std::ofstream(path, std::ios::binary) << "mosswick-keys 9\nup,1,2\n";
     const std::string said = readAtStart();
     EXPECT_EQ(said, "File reading error " + path + ": line 1: not 'mosswick-keys 1'; the game's own keys are used\n");
     EXPECT_EQ(bindingsText(bindings), defaultsFile());
