@@ -186,7 +186,7 @@ function gives(name) {
 }
 
 // ---- A phone: a landscape screen of 3 device pixels to the page's one, and fingers -------------
-const PHONE = { width: 640, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const PHONE = { width: 480, height: 270, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
 // The game's room zoom for its screen height, as the game picks it (zoomForHeight).
 function zoomFor(h) {
