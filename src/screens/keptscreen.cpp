@@ -61,15 +61,13 @@ void drawkeptscreen() {
     drawTextCentred("a run is kept", top, txU5, WHITE);
     drawTextCentred(keptsummary.c_str(), top + txU6, txU3, LIGHTGRAY);
     moveHighlight();
-    const Vector2 mouse = GetScreenToWorld2D(Vector2{input.mouseX, input.mouseY}, cam2);
     for (int i = 0; i < keptEntryCount; ++i) {
         const Rectangle box = entryBox(i);
-        if (input.mouseClick && CheckCollisionPointRec(mouse, box)) keptchoice = i;
+        if (clicked(box)) keptchoice = i;
         if (i == keptchoice) DrawRectangleRec(box, Fade(GREEN, fadeblink2 + 0.2f));
         drawTextCentred(keptEntries[i], entryY(i), txU4, WHITE);
     }
-    const bool clickedEntry = input.mouseClick && CheckCollisionPointRec(mouse, entryBox(keptchoice));
-    if (confirmPressed() || clickedEntry) choose(keptchoice);
+    if (confirmPressed() || clicked(entryBox(keptchoice))) choose(keptchoice);
 }
 
 void drawkeepfailed() {
