@@ -45,7 +45,7 @@ command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 # and browser games take what they make.
 nativeassets() {
   echo "==> [build] the generated assets, natively in $BUILD"
-  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
+  [ -f "$BUILD/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$BUILD" -DCMAKE_UNITY_BUILD=ON -DCMAKE_PREFIX_PATH="$PREFIX" "${LAUNCHER[@]}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" --target "$@"
 }
 windowsgame() {
@@ -73,7 +73,7 @@ browsergame() {
   # emcc's optimiser needs Debian's acorn, which node finds only through NODE_PATH. Optimised,
   # without debug information: a player downloads every byte of it.
   export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -Draylib_DIR="$WEB_PREFIX/lib/cmake/raylib" \
     -DMW_NATIVE_BUILD="$BUILD" >/dev/null
@@ -106,6 +106,8 @@ if [ "$SANITIZE" = ON ]; then
   fi
 fi
 echo "==> [build] configuring in $BUILD"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_PREFIX_PATH="$PREFIX" -DMW_SANITIZE="$SANITIZE" "${COMPILER[@]}" "${LAUNCHER[@]}" >/dev/null
+# A unity build, as the Windows game's: half the compile of one file at a time, which is most of
+# the test command's building on a two-core machine. A changed file rebuilds its batch.
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_UNITY_BUILD=ON -DCMAKE_PREFIX_PATH="$PREFIX" -DMW_SANITIZE="$SANITIZE" "${COMPILER[@]}" "${LAUNCHER[@]}" >/dev/null
 echo "==> [build] compiling"
 cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 2)" "${TARGETS[@]}"

@@ -41,15 +41,25 @@ declare -A SOURCES=(
 )
 # The save code's platform layer asks raylib where the game lies, so the readers link raylib too.
 RAYLIB_LIBS=("$PREFIX/lib/libraylib.a" "$PREFIX/lib/libglfw3.a" -lGL -lX11 -lm -lpthread -ldl)
+FLAGS=(-std=c++20 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$ROOT/src" -I"$PREFIX/include")
+# Every source the chosen targets read is compiled once, on every core, and each target links the
+# objects it needs: the targets share most of their code, and compiling it once per target, one
+# file after another, took most of the fuzzers' time.
+objof() { local o="${1//\//_}"; echo "$OUT/obj/${o%.cpp}.o"; }
+mkdir -p "$OUT/obj"
+declare -A WANTED=()
+for t in "${TARGETS[@]}"; do for s in ${SOURCES[$t]}; do WANTED[$s]=1; done; done
+echo "==> [fuzz] compiling the readers' code"
+for s in "${!WANTED[@]}"; do printf '%s\0%s\0' "$ROOT/$s" "$(objof "$s")"; done |
+  xargs -0 -n 2 -P "$(nproc 2>/dev/null || echo 2)" bash -c 'n=$#; clang++ "${@:1:n-2}" -fsanitize=fuzzer-no-link -c "${@:n-1:1}" -o "${@:n:1}"' fuzzcc "${FLAGS[@]}" ||
+  { echo "!!! [fuzz] the readers' code did not compile" >&2; exit 1; }
 status=0
 for t in "${TARGETS[@]}"; do
   bin="$OUT/fuzz_$t"
-  srcs=()
-  for s in ${SOURCES[$t]}; do srcs+=("$ROOT/$s"); done
+  objs=()
+  for s in ${SOURCES[$t]}; do objs+=("$(objof "$s")"); done
   echo "==> [fuzz] building $t"
-  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$ROOT/src" -I"$PREFIX/include" "$ROOT/tests/fuzz/fuzz_$t.cpp" "${srcs[@]}" \
-    "${RAYLIB_LIBS[@]}" -o "$bin"
+  clang++ "${FLAGS[@]}" -fsanitize=fuzzer "$ROOT/tests/fuzz/fuzz_$t.cpp" "${objs[@]}" "${RAYLIB_LIBS[@]}" -o "$bin"
   mkdir -p "$OUT/corpus/$t"
   echo "==> [fuzz] running $t (${LIMIT[*]})"
   if ! nice -n "${MW_NICE:-19}" "$bin" "${LIMIT[@]}" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -8,6 +8,9 @@
 
 namespace atlasgen {
 
+// Every drawing that goes round a circle shares the one value.
+constexpr float kPi = 3.14159265f;
+
 // Lights the upper-left edges and darkens the lower-right edges of every shape: the house style's
 // one light source, top left.
 inline void autoshade(Canvas& c, float hi = 0.3f, float lo = 0.74f) {

@@ -10,8 +10,6 @@ namespace atlasgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 float smoothstep(float a, float b, float x) {
     float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
     return t * t * (3 - 2 * t);

@@ -9,7 +9,6 @@ namespace atlasgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int bossSide = 64;
 
 enum class Facing { front, side, back };  // side views face right; the left row is their mirror

@@ -7,8 +7,6 @@ namespace atlasgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // ---- The knight --------------------------------------------------------------------------------
 // facing: 0 right, 1 up, 2 left, 3 down (the atlas rows' order). walk: 0..7. atk: -1 or 0..5.
 

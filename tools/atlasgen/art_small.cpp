@@ -11,8 +11,6 @@ namespace atlasgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // ---- Items and icons (the etc list) -----------------------------------------------------------
 
 // A drawing that uses the whole 10 by 10 inside an item's clear border: the grid is centred, ringed
