@@ -6,7 +6,7 @@
 # whole demo replayed without a stop, checksum included (the Linux replay: the kept demos end the
 # same on both systems, wine/test_demos.sh). One frame per row, in a room fight, in the shop, in
 # the bonus stage and on level 6, so the Windows file of each kind of world reads back whole.
-# The restart: a fight on the keyboard left through the options menu's "exit" keeps the run;
+# The restart: a fight, its keys played from a demo, left through the options menu's "exit" keeps the run;
 # the next start takes it up (--continue), gives the countdown and plays on, recording. The
 # recorded demo holds the whole run from its first frame and replays to the same end and picture.
 source "$(dirname "$0")/winelib.sh"
@@ -20,6 +20,9 @@ mw_wine_run --seed 3 --skip-intro --frames 2 --size 640x360
 mw_wine_fresh_state
 kept="$(mw_appdata)/Mosswick/rn.000"
 
+# Seed 5's start room: the knight stands and swings while its enemies come to him (one falls
+# between frames 180 and 240).
+{ for f in $(seq 20 12 240); do echo "at $f space"; done; echo 20; } | mw_demo "$MW_TMP/fight.dem" --seed 5 --invincible
 # Seed 9 has the shop up and to the left of the start: in through its door, then a second inside.
 mw_demo "$MW_TMP/shop.dem" --seed 9 --invincible <<'EOF'
 50 left
@@ -43,13 +46,13 @@ at 170 space
 EOF
 MW_WIN_RUN_FROM="$MW_TMP/from"
 cp -r "$MW_WIN_RUN_DIR" "$MW_WIN_RUN_FROM"
-cp "$HERE_BENCH/level1.dem" "$MW_TMP/shop.dem" "$MW_TMP/stage.dem" "$MW_TMP/final.dem" "$MW_WIN_RUN_FROM/"
+cp "$MW_TMP/fight.dem" "$MW_TMP/shop.dem" "$MW_TMP/stage.dem" "$MW_TMP/final.dem" "$MW_WIN_RUN_FROM/"
 
 # name | demo (in the Windows run folder) | frame to put aside at | the frame every run ends on
 # (empty: the demo's end) | options given to every run of the demo
 table() {
   cat <<'EOF'
-room fight|level1.dem|150|240|
+room fight|fight.dem|180||
 shop|shop.dem|110||
 bonus stage|stage.dem|160||--give mario
 final level|final.dem|150||
@@ -82,48 +85,40 @@ done < <(table)
 
 # ---- The restart: "exit" in the menu, start again, continue ----------------------------------
 # A demo played with --continue is the player's own run when nothing is kept yet: leaving it
-# through the menu keeps it, as a player's keys would. Seed 1's start room has enemies to swing
-# at; then Escape, Up from the first entry to "exit", Space for the question (on N), Y.
-mw_demo "$MW_TMP/fight.dem" --seed 1 --invincible <<'EOF'
-20 right
-at 30 space
-at 45 space
-20 down
-at 80 space
-at 100 escape
-at 115 upPressed
-at 130 space
-at 145 keyY
-30
-EOF
-cp "$MW_TMP/fight.dem" "$MW_WIN_RUN_FROM/"
+# through the menu keeps it, as a player's keys would. The fight of the table's first row, then
+# Escape, Up from the first entry to "exit", Space for the question (on N), Y.
+{
+  for f in $(seq 20 12 176); do echo "at $f space"; done
+  printf 'at 185 escape\nat 200 upPressed\nat 215 space\nat 230 keyY\n30\n'
+} | mw_demo "$MW_TMP/leave.dem" --seed 5 --invincible
+cp "$MW_TMP/leave.dem" "$MW_WIN_RUN_FROM/"
 mw_budget_run "the fight left through exit"
-mw_wine_run --continue --play fight.dem --pipeline direct
+mw_wine_run --continue --play leave.dem --pipeline direct
 mw_budget_check "the fight left through exit"
 [ "$MW_STATUS" = 0 ] || mw_fail "the fight left through exit: status $MW_STATUS: $MW_ERR"
-[ "$(mw_summary frames)" = 145 ] || mw_fail "exit left the game at frame $(mw_summary frames), not 145: $MW_SUMMARY"
+[ "$(mw_summary frames)" = 230 ] || mw_fail "exit left the game at frame $(mw_summary frames), not 230: $MW_SUMMARY"
 [ -s "$kept" ] || mw_fail "leaving through exit kept no run in %APPDATA%\\Mosswick"
 left=$MW_SUMMARY
 head -n 3 "$kept" | tail -n 1 | tr -d '\r' | grep -qx 'level 1' || mw_fail "the kept run's head: $(head -n 5 "$kept")"
 mw_log "kept by exit: $left"
 
-# Taken up at the next start, with the countdown, and played on to frame 330 (the countdown's
+# Taken up at the next start, with the countdown, and played on to frame 400 (the countdown's
 # frames are not the run's); the picture of the last frame is kept.
 mw_budget_run "the run taken up"
-mw_wine_run --continue --record whole.dem --frames 330 --size 640x360 --pipeline direct --shot 330:continued.png
+mw_wine_run --continue --record whole.dem --frames 400 --size 640x360 --pipeline direct --shot 400:continued.png
 mw_budget_check "the run taken up"
 [ "$MW_STATUS" = 0 ] || mw_fail "the run taken up: status $MW_STATUS: $MW_ERR"
 [ -e "$kept" ] && mw_fail "the kept file is still there once the run is back in play"
-[ "$(mw_summary frames)" = 330 ] || mw_fail "the run taken up ended at frame $(mw_summary frames), not 330: $MW_SUMMARY"
+[ "$(mw_summary frames)" = 400 ] || mw_fail "the run taken up ended at frame $(mw_summary frames), not 400: $MW_SUMMARY"
 continued=$MW_SUMMARY
 cp "$MW_WIN_GAME_DIR/continued.png" "$MW_ARTIFACTS/wine-keptrun-continued.png"
 cp "$MW_WIN_GAME_DIR/whole.dem" "$MW_TMP/whole.dem"
-# The recorded demo is the whole run, from its first frame, through the exit, to frame 330.
+# The recorded demo is the whole run, from its first frame, through the exit, to frame 400.
 mw_budget_run "the whole run replayed"
-mw_play "$MW_TMP/whole.dem" --pipeline direct --shot 330:"$MW_TMP/replayed.png"
+mw_play "$MW_TMP/whole.dem" --pipeline direct --shot 400:"$MW_TMP/replayed.png"
 [ "$MW_SUMMARY" = "$continued" ] || mw_fail "the whole run's demo replays to '$MW_SUMMARY', not '$continued'"
 cp "$MW_TMP/replayed.png" "$MW_ARTIFACTS/wine-keptrun-replayed.png"
 differ=$(compare -metric AE -fuzz 3% "$MW_WIN_GAME_DIR/continued.png" "$MW_TMP/replayed.png" null: 2>&1 || true)
 share=$(awk -v d="$differ" 'BEGIN { printf "%.4f", d / (640 * 360) }')
-awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || mw_fail "frame 330 of the run taken up differs from the replay's in $share of its pixels"
+awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || mw_fail "frame 400 of the run taken up differs from the replay's in $share of its pixels"
 mw_log "taken up and played on: $continued; the recorded demo replays to it (pictures differ in $share)"
