@@ -894,25 +894,19 @@ async function keptSynced(game, before, what) {
 // Settings with the invincible option on (the sixth field), so the keys cannot end the run.
 const KEPT_SETTINGS = { '/saves/st.000': '1,0,0,1,0,1,1,1,0,5,0' };
 
-// Keys through a fight on seed 3, left through "exit": the run is kept in IndexedDB. A reload
+// Keys through a fight on seed 5, left through "exit": the run is kept in IndexedDB. A reload
 // with ?continue takes it up (the countdown, then play), the kept file goes, play goes on;
 // hiding the page keeps the run again and play goes on still. The run, recorded, ends at a fixed
 // frame: the desktop replays its demo (the whole run from frame 1, through the exit) to the same
 // summary line, checksum included, and the same last picture.
 async function kept(browser, base) {
   await storeOwn(browser, base, KEPT_SETTINGS);
-  // ?continue with nothing kept yet: a new run on seed 3, which leaving keeps as a player's own.
-  const game = await Game.open(browser, base, 'seed=3&size=640x360&skip-intro&continue&pipeline=direct', null,
+  // ?continue with nothing kept yet: a new run on seed 5, which leaving keeps as a player's own.
+  const game = await Game.open(browser, base, 'seed=5&size=640x360&skip-intro&continue&pipeline=direct', null,
                                ['--summary', '/left.txt']);
   await game.frames(10, 'the start');
-  await game.page.keyboard.down('ArrowRight');
-  await game.frames(20, 'Right held');
-  await game.page.keyboard.up('ArrowRight');
-  for (let k = 0; k < 3; ++k) await game.press(' ', 3, 12);
-  await game.page.keyboard.down('ArrowDown');
-  await game.frames(15, 'Down held');
-  await game.page.keyboard.up('ArrowDown');
-  await game.press(' ', 3, 12);
+  // The knight stands and swings while the start room's enemies come to him.
+  for (let k = 0; k < 16; ++k) await game.press(' ', 3, 9);
   const before = (await game.state()).saves;
   // Escape, Up from the first entry to "exit", Space for the question (it opens on N), Y.
   for (const key of ['Escape', 'ArrowUp', ' ']) await game.press(key, 3, 12);
