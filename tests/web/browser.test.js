@@ -950,6 +950,7 @@ async function kept(browser, base) {
   if (field(summary, 'frames') !== String(end) || field(summary, 'screen') !== 'play') fail(`not in play at frame ${end}: ${summary}`);
   const demo = path.join(WORK, 'whole.dem'), web = path.join(WORK, 'kept-web.png'), own = path.join(WORK, 'kept-desktop.png');
   fs.writeFileSync(demo, await game.readFile('/whole.dem', 'utf8'));
+  if (!fs.readFileSync(demo, 'utf8').split('\n').includes('kept')) fail('the recorded demo does not mark where the run was taken up');
   fs.writeFileSync(web, Buffer.from(await game.readFile('/shot.png')));
   const replay = lineOf(await desktop(['--play', demo, '--pipeline', 'direct', '--shot', `${end}:${own}`]), 'summary');
   console.log('desktop: ' + replay);
@@ -980,6 +981,10 @@ async function keptrows(browser, base) {
     if (ended.exit !== 0) fail(`${name}: taken up, the run ended with status ${ended.exit}\n${taken.log.join('\n')}`);
     const web = taken.summary();
     if (await keptThere(taken)) fail(`${name}: the kept file is still there after it was taken up`);
+    // A run started afresh from the demo's first frame would end the same: it must not have been.
+    const anew = taken.log.filter(l => /a new run starts/.test(l));
+    if (anew.length) fail(`${name}: the kept run was not taken up: ${anew.join(' | ')}`);
+    if (await taken.page.evaluate(f => Module.FS.analyzePath(f + '.bad').exists, keptFile)) fail(`${name}: the kept run was refused`);
     await taken.page.close();
     const own = lineOf(await whole, 'summary');
     console.log(`browser ${name} taken up at ${n}: ${web}\ndesktop ${name} whole: ${own}`);

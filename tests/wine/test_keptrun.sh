@@ -80,6 +80,9 @@ while IFS='|' read -r name demo n end extra; do
   [ "$MW_SUMMARY" = "$whole" ] ||
     mw_fail "$name: taken up at frame $n, the run ended on '$MW_SUMMARY', not on the whole replay's '$whole'"
   [ -e "$kept" ] && mw_fail "$name: the kept run is still there after it was taken up"
+  # A run started afresh from the demo's first frame would end the same: it must not have been.
+  [ -e "$kept.bad" ] && mw_fail "$name: the kept run was refused and moved aside: $MW_ERR"
+  grep -q 'a new run starts' <<<"$MW_ERR" && mw_fail "$name: the kept run was not taken up: $MW_ERR"
   mw_log "$name: put aside at $n and taken up, the same end as the whole replay"
 done < <(table)
 
@@ -113,6 +116,7 @@ mw_budget_check "the run taken up"
 continued=$MW_SUMMARY
 cp "$MW_WIN_GAME_DIR/continued.png" "$MW_ARTIFACTS/wine-keptrun-continued.png"
 cp "$MW_WIN_GAME_DIR/whole.dem" "$MW_TMP/whole.dem"
+tr -d '\r' <"$MW_TMP/whole.dem" | grep -qx kept || mw_fail "the recorded demo does not mark where the run was taken up"
 # The recorded demo is the whole run, from its first frame, through the exit, to frame 400.
 mw_budget_run "the whole run replayed"
 mw_play "$MW_TMP/whole.dem" --pipeline direct --shot 400:"$MW_TMP/replayed.png"
