@@ -48,20 +48,19 @@ MW_WIN_RUN_FROM="$MW_TMP/from"
 cp -r "$MW_WIN_RUN_DIR" "$MW_WIN_RUN_FROM"
 cp "$MW_TMP/fight.dem" "$MW_TMP/shop.dem" "$MW_TMP/stage.dem" "$MW_TMP/final.dem" "$MW_WIN_RUN_FROM/"
 
-# name | demo (in the Windows run folder) | frame to put aside at | the frame every run ends on
-# (empty: the demo's end) | options given to every run of the demo
+# name | demo (in the Windows run folder) | frame to put aside at | options given to every run
+# of the demo; each run plays the demo to its end
 table() {
   cat <<'EOF'
-room fight|fight.dem|180||
-shop|shop.dem|110||
-bonus stage|stage.dem|160||--give mario
-final level|final.dem|150||
+room fight|fight.dem|180|
+shop|shop.dem|110|
+bonus stage|stage.dem|160|--give mario
+final level|final.dem|150|
 EOF
 }
 
-while IFS='|' read -r name demo n end extra; do
+while IFS='|' read -r name demo n extra; do
   eval "opts=($extra)"
-  [ -z "$end" ] || opts+=(--frames "$end")
   # Software GL draws the direct pipeline fastest; the world steps the same through any of them.
   mw_budget_run "$name on Linux"
   mw_play "$MW_WIN_RUN_FROM/$demo" --pipeline direct "${opts[@]}"
