@@ -898,7 +898,8 @@ const KEPT_SETTINGS = { '/saves/st.000': '1,0,0,1,0,1,1,1,0,5,0' };
 // with ?continue takes it up (the countdown, then play), the kept file goes, play goes on;
 // hiding the page keeps the run again and play goes on still. The run, recorded, ends at a fixed
 // frame: the desktop replays its demo (the whole run from frame 1, through the exit) to the same
-// summary line, checksum included, and the same last picture.
+// summary line, checksum included, and the same last picture. The next plain start offers the
+// run the hidden page kept on its first screen, and "continue" takes it up.
 async function kept(browser, base) {
   await storeOwn(browser, base, KEPT_SETTINGS);
   // ?continue with nothing kept yet: a new run on seed 5, which leaving keeps as a player's own.
@@ -959,6 +960,23 @@ async function kept(browser, base) {
   const m = /\(([0-9.e-]+)\)/.exec(r.stderr);
   if (!m || parseFloat(m[1]) > 0.03) fail(`the last picture differs from the desktop's: ${r.stderr}`);
   console.log(`kept: taken up after a reload, the same end and picture as the desktop (rmse ${parseFloat(m[1]).toFixed(4)})`);
+
+  // The run the hidden page kept, offered by the first screen of a plain start: Space on
+  // "continue" takes it up, and the kept file goes once play goes on.
+  await game.page.evaluateOnNewDocument(() => { window.mosswickTestOptions = []; });
+  game.log.length = 0;
+  const last = end + 300;
+  await game.page.goto(`${base}/?size=640x360&pipeline=direct&frames=${last}`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  await game.frames(20, 'the first screen');
+  await game.page.screenshot({ path: path.join(WORK, 'kept-first-screen.png') });
+  if (!await keptThere(game)) fail('the run kept by the hidden page was not there at the next start');
+  await game.press(' ', 3, 200);
+  if (await keptThere(game)) fail('"continue" on the first screen left the kept file in place');
+  const after = await game.ended(last);
+  if (after.exit !== 0) fail(`the run taken up on the first screen ended with status ${after.exit}`);
+  const played = game.summary();
+  if (field(played, 'frames') !== String(last) || field(played, 'screen') !== 'play') fail(`not in play at frame ${last}: ${played}`);
+  console.log('kept: the first screen took up the run the hidden page kept: ' + played);
 }
 
 // Rows of the desktop's table in the browser: a kept demo put aside at frame N by one page and
