@@ -875,9 +875,146 @@ async function bench(browser, base) {
   console.log(`webbench desktop ${lineOf(out, 'timedemo')}`);
 }
 
+// ---- Kept runs: a run put aside and taken up again after a reload -------------------------------
+// Parts kept (the player's way: keys, "exit" in the menu, a reload, ?continue, a hidden page) and
+// keptrows (demos put aside at a frame and taken up by a new page).
+const keptFile = '/saves/rn.000';
+const keptThere = game => game.page.evaluate(f => Module.FS.analyzePath(f).exists, keptFile);
+// Waits until every save the game handed on has reached IndexedDB, also after the game ended
+// (no frames to count then: a generous minute of the page's own copying, named when it runs out).
+async function keptSynced(game, before, what) {
+  for (const until = Date.now() + 60000; ;) {
+    const s = await game.state();
+    if (s.saves > before && !s.writing) return;
+    if (s.failures) fail(`${what}: the copy to IndexedDB failed\n${game.log.join('\n')}`);
+    if (Date.now() > until) fail(`${what}: not copied within a minute (${JSON.stringify(s)})`);
+    await sleep(40);
+  }
+}
+// Settings with the invincible option on (the sixth field), so the keys cannot end the run.
+const KEPT_SETTINGS = { '/saves/st.000': '1,0,0,1,0,1,1,1,0,5,0' };
+
+// Keys through a fight on seed 5, left through "exit": the run is kept in IndexedDB. A reload
+// with ?continue takes it up (the countdown, then play), the kept file goes, play goes on;
+// hiding the page keeps the run again and play goes on still. The run, recorded, ends at a fixed
+// frame: the desktop replays its demo (the whole run from frame 1, through the exit) to the same
+// summary line, checksum included, and the same last picture. The next plain start offers the
+// run the hidden page kept on its first screen, and "continue" takes it up.
+async function kept(browser, base) {
+  await storeOwn(browser, base, KEPT_SETTINGS);
+  // ?continue with nothing kept yet: a new run on seed 5, which leaving keeps as a player's own.
+  const game = await Game.open(browser, base, 'seed=5&size=640x360&skip-intro&continue&pipeline=direct', null,
+                               ['--summary', '/left.txt']);
+  await game.frames(10, 'the start');
+  // The knight stands and swings while the start room's enemies come to him.
+  for (let k = 0; k < 16; ++k) await game.press(' ', 3, 9);
+  const before = (await game.state()).saves;
+  // Escape, Up from the first entry to "exit", Space for the question (it opens on N), Y.
+  for (const key of ['Escape', 'ArrowUp', ' ']) await game.press(key, 3, 12);
+  await game.page.keyboard.down('y');
+  const left = await game.ended(300);
+  if (left.exit !== 0) fail(`leaving through exit: status ${left.exit}\n${game.log.join('\n')}`);
+  await keptSynced(game, before, 'the kept run in IndexedDB');
+  const leftAt = (await game.readFile('/left.txt', 'utf8')).trim();
+  console.log('kept: ' + leftAt);
+  if (field(leftAt, 'screen') !== 'exit') fail(`the run did not leave through exit: ${leftAt}`);
+  const head = (await game.readFile(keptFile, 'utf8')).split('\n').slice(0, 3);
+  if (head[0] !== 'mosswick-run 1' || head[2] !== 'level 1') fail(`the kept file's head: ${head.join(' | ')}`);
+  if (!(keptFile in await stored(browser, base))) fail('the kept run did not reach IndexedDB');
+
+  // The reload: the run taken up, 240 frames played on, recorded; the hidden page in between.
+  const end = Number(field(leftAt, 'frames')) + 240;
+  await game.page.evaluateOnNewDocument(h => { window.mosswickTestOptions = h; },
+                                        ['--record', '/whole.dem', '--shot', `${end}:/shot.png`]);
+  game.log.length = 0;
+  await game.page.goto(`${base}/?continue&size=640x360&pipeline=direct&frames=${end}`,
+                       { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  // The countdown is three seconds of frames; the kept file goes once play goes on.
+  await game.frames(200, 'the countdown');
+  await game.page.screenshot({ path: path.join(WORK, 'kept-continued.png') });
+  if (await keptThere(game)) fail('the kept file is still there once the run is back in play');
+  const saves = (await game.state()).saves;
+  await game.page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  if (!await keptThere(game)) fail('hiding the page kept no run');
+  await keptSynced(game, saves, 'the run kept by a hidden page in IndexedDB');
+  await game.page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const ended = await game.ended(end);
+  if (ended.exit !== 0) fail(`the run taken up ended with status ${ended.exit}\n${game.log.join('\n')}`);
+  const summary = game.summary();
+  console.log('browser: ' + summary);
+  if (field(summary, 'frames') !== String(end) || field(summary, 'screen') !== 'play') fail(`not in play at frame ${end}: ${summary}`);
+  const demo = path.join(WORK, 'whole.dem'), web = path.join(WORK, 'kept-web.png'), own = path.join(WORK, 'kept-desktop.png');
+  fs.writeFileSync(demo, await game.readFile('/whole.dem', 'utf8'));
+  if (!fs.readFileSync(demo, 'utf8').split('\n').includes('kept')) fail('the recorded demo does not mark where the run was taken up');
+  fs.writeFileSync(web, Buffer.from(await game.readFile('/shot.png')));
+  const replay = lineOf(await desktop(['--play', demo, '--pipeline', 'direct', '--shot', `${end}:${own}`]), 'summary');
+  console.log('desktop: ' + replay);
+  if (replay !== summary) fail(`the run taken up ends differently from its demo on the desktop:\n  ${summary}\n  ${replay}`);
+  const r = spawnSync('compare', ['-metric', 'RMSE', web, own, 'null:'], { encoding: 'utf8' });
+  const m = /\(([0-9.e-]+)\)/.exec(r.stderr);
+  if (!m || parseFloat(m[1]) > 0.03) fail(`the last picture differs from the desktop's: ${r.stderr}`);
+  console.log(`kept: taken up after a reload, the same end and picture as the desktop (rmse ${parseFloat(m[1]).toFixed(4)})`);
+
+  // The run the hidden page kept, offered by the first screen of a plain start: Space on
+  // "continue" takes it up, and the kept file goes once play goes on.
+  await game.page.evaluateOnNewDocument(() => { window.mosswickTestOptions = []; });
+  game.log.length = 0;
+  const last = end + 300;
+  await game.page.goto(`${base}/?size=640x360&pipeline=direct&frames=${last}`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  await game.frames(20, 'the first screen');
+  await game.page.screenshot({ path: path.join(WORK, 'kept-first-screen.png') });
+  if (!await keptThere(game)) fail('the run kept by the hidden page was not there at the next start');
+  await game.press(' ', 3, 200);
+  if (await keptThere(game)) fail('"continue" on the first screen left the kept file in place');
+  const after = await game.ended(last);
+  if (after.exit !== 0) fail(`the run taken up on the first screen ended with status ${after.exit}`);
+  const played = game.summary();
+  if (field(played, 'frames') !== String(last) || field(played, 'screen') !== 'play') fail(`not in play at frame ${last}: ${played}`);
+  console.log('kept: the first screen took up the run the hidden page kept: ' + played);
+}
+
+// Rows of the desktop's table in the browser: a kept demo put aside at frame N by one page and
+// taken up by the next (the demo's frames after N follow at once) ends on the desktop's summary
+// line of the whole replay, checksum included; the kept file goes.
+async function keptrows(browser, base) {
+  for (const [name, n, end] of [['level1', 150, 300], ['crowded', 300, 450]]) {
+    const items = gives(name).flatMap(i => ['--give', i]);
+    const opts = ['--play', `demos/${name}.dem`, '--size', '1280x720', '--pipeline', 'direct', '--frames', String(end), ...items];
+    const whole = desktop(['--play', path.join(ROOT, 'bench', `${name}.dem`), ...opts.slice(2)]);
+    const aside = await Game.open(browser, base, '', null, [...opts, '--putaside-at', String(n)]);
+    const before = (await aside.state()).saves;
+    const left = await aside.ended(n + 600);
+    if (left.exit !== 0) fail(`${name}: putting aside at ${n} ended with status ${left.exit}\n${aside.log.join('\n')}`);
+    if (field(aside.summary(), 'frames') !== String(n)) fail(`${name}: put aside at ${aside.summary()}, not at frame ${n}`);
+    await keptSynced(aside, before, `${name}: the kept run in IndexedDB`);
+    await aside.page.close();
+    const taken = await Game.open(browser, base, '', null, [...opts, '--continue']);
+    const ended = await taken.ended(end + 600);
+    if (ended.exit !== 0) fail(`${name}: taken up, the run ended with status ${ended.exit}\n${taken.log.join('\n')}`);
+    const web = taken.summary();
+    if (await keptThere(taken)) fail(`${name}: the kept file is still there after it was taken up`);
+    // A run started afresh from the demo's first frame would end the same: it must not have been.
+    const anew = taken.log.filter(l => /a new run starts/.test(l));
+    if (anew.length) fail(`${name}: the kept run was not taken up: ${anew.join(' | ')}`);
+    if (await taken.page.evaluate(f => Module.FS.analyzePath(f + '.bad').exists, keptFile)) fail(`${name}: the kept run was refused`);
+    await taken.page.close();
+    const own = lineOf(await whole, 'summary');
+    console.log(`browser ${name} taken up at ${n}: ${web}\ndesktop ${name} whole: ${own}`);
+    if (web !== own) fail(`${name}: taken up at frame ${n}, the run ended on '${web}', not on the whole replay's '${own}'`);
+  }
+}
+const keptParts = { kept, keptrows };
+
 async function main() {
   const parts = { keys, picture, saves, address, storage, bindings, demos, nowebgl, bench, touch, taps, portrait, offline,
-                  'offline-update': (browser, base) => offline(browser, base, true) };
+                  'offline-update': (browser, base) => offline(browser, base, true),
+                  ...keptParts };
   if (!parts[part]) fail(`unknown part '${part}' (${Object.keys(parts).join(', ')})`);
   for (const f of ['index.html', 'mosswick.js', 'mosswick.wasm', 'mosswick.data']) {
     if (!fs.existsSync(path.join(SITE, f))) fail(`${SITE}/${f} is missing: bash scripts/build.sh --web`);
