@@ -558,24 +558,24 @@ void attackRange(Canvas& c) {
                {'s', pal::steel}});
 }
 
-// A wallet: a low, wide leather billfold with a row of stitching and the flap's snap on its right,
-// and two banknotes, the front one with its seal, standing out of the top: the notes and the long
-// low shape say money, where a square box with a slot read as a machine.
+// A wallet: a round leather coin purse with its brass clasp shut on top, two bright knobs, and
+// gold coins spilling out in front of it, a stack and one rolled away: the coins say money at any
+// size, and the clasp says purse, where a billfold with notes read as a machine.
 void wallet(Canvas& c) {  // tinted leather brown
     drawExact(c,
-              {"............",
-               "..kkkkkk....",
-               "..k4444kkk..",
-               "..k4114k4k..",
-               "..k4444k4k..",
-               ".kkkkkkkkkk.",
-               ".k22222222k.",
-               ".k1414141kk.",
-               ".k1111111k4k",
-               ".k0000000kkk",
-               ".kkkkkkkkkk.",
-               "............"},
-              tintGreys());
+              {"...k...k....",
+               "..k4k.k4k...",
+               "..kk4k4kk...",
+               ".k44333344k.",
+               ".k21111112k.",
+               "k2222222222k",
+               "k2222kkkk22k",
+               "k222kYYYYk2k",
+               "k222kyYYyk2k",
+               ".kkkkyyyykkk",
+               "kYYk.kkkk...",
+               ".kk.........".substr(0)},
+              tintGreys({{'Y', pal::yellow}, {'y', pal::gold}}));
 }
 
 // The fire trail: flames left burning along a scorched streak on the ground, a tall teardrop
