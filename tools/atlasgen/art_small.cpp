@@ -558,24 +558,25 @@ void attackRange(Canvas& c) {
                {'s', pal::steel}});
 }
 
-// A wallet: a round leather coin purse with its brass clasp shut on top, two bright knobs, and
-// gold coins spilling out in front of it, a stack and one rolled away: the coins say money at any
-// size, and the clasp says purse, where a billfold with notes read as a machine.
+// A wallet: a plump leather coin purse shut by a bright clasp with two knobs, and gold coins
+// spilling out in front of it, the last rolled away: the coins say money and the clasp says purse,
+// where a billfold with notes read as a machine. Coins are the most coloured pixels, so they still
+// show gold through the tint.
 void wallet(Canvas& c) {  // tinted leather brown
     drawExact(c,
-              {"...k...k....",
-               "..k4k.k4k...",
-               "..kk4k4kk...",
-               ".k44333344k.",
-               ".k21111112k.",
-               "k2222222222k",
-               "k2222kkkk22k",
-               "k222kYYYYk2k",
-               "k222kyYYyk2k",
-               ".kkkkyyyykkk",
-               "kYYk.kkkk...",
-               ".kk.........".substr(0)},
-              tintGreys({{'Y', pal::yellow}, {'y', pal::gold}}));
+              {"............",
+               "...k4kk4k...",
+               "...kk44kk...",
+               "..k333333k..",
+               ".k22222222k.",
+               ".k21111kkk..",
+               ".k1111kYwYk.",
+               ".k1111kYYyk.",
+               "..k11kkyyyk.",
+               "...kkYwkkk..",
+               "....kyyk....",
+               "............"},
+              tintGreys({{'Y', pal::yellow}, {'y', pal::gold}, {'w', pal::white}}));
 }
 
 // The fire trail: flames left burning along a scorched streak on the ground, a tall teardrop
