@@ -783,9 +783,12 @@ async function bindings(browser, base) {
   await game.frames(10, 'the intro');
   const before = (await game.state()).saves;
   // What the page tells the game of the player's layout: each printable key's code and character.
+  // The game's exported function puts itself in place at its first call, so the spy puts itself
+  // back after each.
   await game.page.evaluate(() => {
     const told = window.mosswickTold = [], own = Module._mosswick_keyname;
-    Module._mosswick_keyname = (code, typed) => { told.push(`${code}:${typed}`); own(code, typed); };
+    const spy = (code, typed) => { told.push(`${code}:${typed}`); own(code, typed); Module._mosswick_keyname = spy; };
+    Module._mosswick_keyname = spy;
   });
   await game.press('Escape');
   for (let k = 0; k < 2; ++k) await game.press('ArrowUp', 3, 12);  // "exit", then "controls"
