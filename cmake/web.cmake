@@ -48,7 +48,7 @@ target_link_options(mosswick PRIVATE
   -lidbfs.js                                                 # the options and best times
   "SHELL:--preload-file ${MW_RUN_DIR}@/"
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  "-sEXPORTED_FUNCTIONS=['_main','_mosswick_frames','_mosswick_putaside','_mosswick_hold']")
+  "-sEXPORTED_FUNCTIONS=['_main','_mosswick_frames','_mosswick_putaside','_mosswick_hold','_mosswick_keyname']")
 # The data package is made when the game links: a changed atlas, sound or shader links it again.
 file(GLOB MW_STATE_FILES ${CMAKE_SOURCE_DIR}/assets/etc/*)
 set_property(TARGET mosswick APPEND PROPERTY LINK_DEPENDS

@@ -65,10 +65,15 @@ set(CPACK_PACKAGE_FILE_NAME mosswick-${PROJECT_VERSION}-windows-x64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Mosswick)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR ZIP)
-# The installer: a Start-menu entry, an uninstaller, and the icon on both.
+# The installer: a Start-menu entry, an uninstaller, and the icon on both. The uninstaller takes
+# away only the files the installer put down, so the player's options, keys and best times in
+# %APPDATA%\Mosswick stay for the next install.
 find_program(MW_MAKENSIS makensis)
 if(MW_MAKENSIS)
   list(APPEND CPACK_GENERATOR NSIS64)  # into "Program Files", not its 32-bit twin
+  # A 64-bit installer and uninstaller, like the game: makensis makes 32-bit ones unless told,
+  # and a 64-bit-only Windows (or Wine) cannot start those.
+  set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
   set(CPACK_PACKAGE_EXECUTABLES mosswick Mosswick)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   set(CPACK_NSIS_DISPLAY_NAME Mosswick)

@@ -58,8 +58,8 @@ if [ "$WEB" = 1 ]; then
   echo "==> [test] the web part took $(( ($(date +%s) - web_start + 30) / 60 )) minutes"
 fi
 
-# The Windows game: built, packed as the player gets it, and tested under Wine in a Wine prefix
-# made afresh for this run. Its CTest runs under one Xvfb, where the prefix's Wine server lives.
+# The Windows game: built, packed as the player gets it (the zip, and the installer where NSIS is
+# installed), and tested under Wine in a Wine prefix made afresh for this run. Its CTest runs under one Xvfb, where the prefix's Wine server lives.
 if [ "$WINDOWS" = 1 ]; then
   win_start=$(date +%s)
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"

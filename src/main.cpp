@@ -3,6 +3,7 @@
 
 #include "persist/platform.h"
 #include "shell/assets.h"
+#include "shell/bindings.h"
 #include "shell/demo.h"
 #include "shell/keptplay.h"
 #include "shell/options.h"
@@ -126,6 +127,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int mosswick_frames() { return shownFrames; }
 extern "C" EMSCRIPTEN_KEEPALIVE void mosswick_putaside() { mw::keeponhide(); }
 // For the page: hold the game (1) while the phone stands upright, and let it go on (0).
 extern "C" EMSCRIPTEN_KEEPALIVE void mosswick_hold(int on) { held = on != 0; }
+// For the page: the key with the browser's key code `domKey` typed `typed` on the player's layout,
+// so the key lists name it as the player's keyboard does.
+extern "C" EMSCRIPTEN_KEEPALIVE void mosswick_keyname(int domKey, int typed) {
+    if (typed > 0) mw::setlayoutname(mw::domkey(domKey), static_cast<char32_t>(typed));
+}
 #endif
 
 // Start-up, the frame loop and shutdown of Mosswick.

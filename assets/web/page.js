@@ -61,6 +61,15 @@
     document.addEventListener('dblclick', e => e.preventDefault());
   });
 
+  // Key names as the player's keyboard prints them: what each printable key types, told to the
+  // game with the key code it hears (the browser's keyCode) whenever it is pressed unshifted.
+  window.addEventListener('keydown', e => {
+    const M = window.Module;
+    if (!M || !M._mosswick_keyname || [...e.key].length !== 1) return;
+    if (e.shiftKey || e.ctrlKey || e.altKey || e.metaKey) return;
+    M._mosswick_keyname(e.keyCode, e.key.codePointAt(0));
+  }, { capture: true });
+
   // The site kept for offline play; a page opened from a file or without workers plays online.
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     window.addEventListener('load', () => {

@@ -49,6 +49,15 @@ const char* actionWord(int act);
 std::string keyname(int key);
 // The game's own name of a key, whatever the layout; "" for a key it does not know.
 const char* builtinkeyname(int key);
+// What each printable key types on the player's layout, where the platform tells it only as the
+// player types (the browser, through its key events); 0 where untold. keyname prefers it.
+inline std::array<char32_t, 512> layoutnames{};
+// Notes what key `key` typed: `typed` is a Unicode character, kept only where `key` is one of the
+// keys that print one character (the letters, digits and punctuation).
+void setlayoutname(int key, char32_t typed);
+// The raylib key the browser's key code `domKey` (a keydown event's keyCode) arrives as, for the
+// keys that print one character; 0 for the rest.
+int domkey(int domKey);
 // A pad button's short name ("A", "RT", "Menu", "Up" for the directional pad); "" for none.
 const char* padname(int button);
 // The first key of an action in use, by name, all in capitals ("RIGHT CTRL") or in small letters

@@ -66,11 +66,46 @@ const char* builtinkeyname(int key) {
     return "";
 }
 
+namespace {
+// The keys the game names by the one character they print.
+bool printingkey(int key) { return std::string(builtinkeyname(key)).size() == 1; }
+}  // namespace
+
+void setlayoutname(int key, char32_t typed) {
+    if (key > 0 && key < static_cast<int>(layoutnames.size()) && printingkey(key))
+        layoutnames[static_cast<std::size_t>(key)] = typed;
+}
+
+int domkey(int domKey) {
+    // The browser's codes for the keys that print, as the browser's GLFW turns them into raylib's.
+    if ((domKey >= '0' && domKey <= '9') || (domKey >= 'A' && domKey <= 'Z')) return domKey;
+    switch (domKey) {
+    case 0xDE: return KEY_APOSTROPHE;
+    case 0xBC: return KEY_COMMA;
+    case 0xAD: case 0xBD: return KEY_MINUS;
+    case 0xBE: return KEY_PERIOD;
+    case 0xBF: return KEY_SLASH;
+    case 0x3B: return KEY_SEMICOLON;
+    case 0x3D: case 0xBB: return KEY_EQUAL;
+    case 0xDB: return KEY_LEFT_BRACKET;
+    case 0xDC: return KEY_BACKSLASH;
+    case 0xDD: return KEY_RIGHT_BRACKET;
+    case 0xC0: return KEY_GRAVE;
+    default: return 0;
+    }
+}
+
 std::string keyname(int key) {
+    // What the key typed on the player's layout, where the browser told it, if the font draws it.
+    if (key > 0 && key < static_cast<int>(layoutnames.size())) {
+        const char32_t typed = layoutnames[static_cast<std::size_t>(key)];
+        if (typed > 0x20 && typed < 0x7f)
+            return std::string(1, static_cast<char>(std::toupper(static_cast<int>(typed))));
+    }
 #ifndef __EMSCRIPTEN__
     // raylib's key codes are GLFW's, which names the plainAscii keys by the player's layout.
     // Only the keys that print one character: the pad's digits keep their "Pad" names.
-    if (IsWindowReady() && std::string(builtinkeyname(key)).size() == 1) {
+    if (IsWindowReady() && printingkey(key)) {
         const char* own = glfwGetKeyName(key, 0);
         std::string name = own != nullptr ? own : "";
         if (plainAscii(name)) {

@@ -292,6 +292,40 @@ TEST_F(BindingsAtStart, TheHelpNamesTheKeysAsBound) {
     EXPECT_EQ(now[6], "LEFT CTRL key / xbox b > map");
 }
 
+// The browser tells what a key types only as the player types it: the page passes each press's
+// key code and character, and the names follow the player's layout from then on.
+class LayoutNames : public ::testing::Test {
+protected:
+    void TearDown() override {
+        layoutnames = {};
+        bindings = defaultbindings();
+    }
+};
+
+TEST_F(LayoutNames, TheBrowsersKeyCodesArriveAsTheKeysTheGameBinds) {
+    const std::pair<int, int> cases[] = {
+        {'Q', KEY_Q}, {'1', KEY_ONE}, {0xBC, KEY_COMMA}, {0xBD, KEY_MINUS}, {0xAD, KEY_MINUS},
+        {0xDE, KEY_APOSTROPHE}, {0xC0, KEY_GRAVE}, {0xDB, KEY_LEFT_BRACKET},
+        {0x20, 0}, {0x1B, 0}, {0x70, 0}, {0x61, 0}};  // Space, Esc, F1 and the pad's 1 name themselves
+    for (const auto& [dom, key] : cases) EXPECT_EQ(domkey(dom), key) << "key code " << dom;
+}
+
+TEST_F(LayoutNames, ATypedCharacterNamesTheKeyWhereTheFontDrawsIt) {
+    bindkey(bindings, actAttack, 0, KEY_ONE);
+    EXPECT_EQ(actionkey(actAttack, true), "1") << "untold, the game's own name";
+    setlayoutname(domkey('1'), U'&');  // the digit row of a French keyboard
+    setlayoutname(domkey('A'), U'q');
+    setlayoutname(domkey('2'), U'\u00e9');  // an accented letter the game's font cannot draw
+    setlayoutname(KEY_KP_1, U'1');
+    setlayoutname(KEY_SPACE, U' ');
+    EXPECT_EQ(keyname(KEY_ONE), "&");
+    EXPECT_EQ(keyname(KEY_A), "Q") << "letters in capitals, as the game's own names";
+    EXPECT_EQ(keyname(KEY_TWO), "2") << "a character the font cannot draw keeps the game's name";
+    EXPECT_EQ(keyname(KEY_KP_1), "Pad 1") << "only keys that print one character take a typed name";
+    EXPECT_EQ(keyname(KEY_SPACE), "Space");
+    EXPECT_EQ(actionkey(actAttack, true), "&") << "the help and the hints follow";
+}
+
 }  // namespace
 
 // ---- The controls screen ---------------------------------------------------------------------

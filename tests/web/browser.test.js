@@ -782,6 +782,14 @@ async function bindings(browser, base) {
   const game = await Game.open(browser, base, 'seed=3&size=640x360');
   await game.frames(10, 'the intro');
   const before = (await game.state()).saves;
+  // What the page tells the game of the player's layout: each printable key's code and character.
+  // The game's exported function puts itself in place at its first call, so the spy puts itself
+  // back after each.
+  await game.page.evaluate(() => {
+    const told = window.mosswickTold = [], own = Module._mosswick_keyname;
+    const spy = (code, typed) => { told.push(`${code}:${typed}`); own(code, typed); Module._mosswick_keyname = spy; };
+    Module._mosswick_keyname = spy;
+  });
   await game.press('Escape');
   for (let k = 0; k < 2; ++k) await game.press('ArrowUp', 3, 12);  // "exit", then "controls"
   await game.press(' ', 3, 12);
@@ -791,6 +799,9 @@ async function bindings(browser, base) {
   await game.until('the keys kept in IndexedDB', 300, s => s.saves > before);
   const text = await game.readFile('/saves/ky.000', 'utf8');
   if (!text.split('\n').includes('attack,74,0,7,12')) fail(`attack is not on J in the kept keys:\n${text}`);
+  const told = await game.page.evaluate(() => window.mosswickTold);
+  if (!told.includes('74:106') || told.some(t => t.startsWith('27:') || t.startsWith('38:')))
+    fail(`the page told the game J's name wrongly, or named Escape or Up: ${told}`);
 
   // The same page again, this time ending by itself; up six entries from the top is "help".
   game.log.length = 0;

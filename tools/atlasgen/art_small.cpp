@@ -556,24 +556,25 @@ void attackRange(Canvas& c) {
                {'s', pal::steel}});
 }
 
-// A wallet: a low, wide leather billfold with a row of stitching and the flap's snap on its right,
-// and two banknotes, the front one with its seal, standing out of the top: the notes and the long
-// low shape say money, where a square box with a slot read as a machine.
+// A wallet: a plump leather coin purse shut by a bright clasp with two knobs, and gold coins
+// spilling out in front of it, the last rolled away: the coins say money and the clasp says purse,
+// where a billfold with notes read as a machine. Coins are the most coloured pixels, so they still
+// show gold through the tint.
 void wallet(Canvas& c) {  // tinted leather brown
     drawExact(c,
               {"............",
-               "..kkkkkk....",
-               "..k4444kkk..",
-               "..k4114k4k..",
-               "..k4444k4k..",
-               ".kkkkkkkkkk.",
+               "...k4kk4k...",
+               "...kk44kk...",
+               "..k333333k..",
                ".k22222222k.",
-               ".k1414141kk.",
-               ".k1111111k4k",
-               ".k0000000kkk",
-               ".kkkkkkkkkk.",
+               ".k21111kkk..",
+               ".k1111kYwYk.",
+               ".k1111kYYyk.",
+               "..k11kkyyyk.",
+               "...kkYwkkk..",
+               "....kyyk....",
                "............"},
-              tintGreys());
+              tintGreys({{'Y', pal::yellow}, {'y', pal::gold}, {'w', pal::white}}));
 }
 
 // The fire trail: flames left burning along a scorched streak on the ground, a tall teardrop
