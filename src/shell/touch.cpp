@@ -117,23 +117,51 @@ Rectangle touchButtonRec(int button) {
 
 bool touchPlays() { return marioon || (!pause && !intro); }
 
+void fingerAt(int id, Vector2 at) {
+    for (xfinger& f : glassFingers)
+        if (f.id == id) {
+            f.at = at;
+            return;
+        }
+    // A new landing is a new press, even under a number the last frame saw down.
+    touchDown.erase(std::remove(touchDown.begin(), touchDown.end(), id), touchDown.end());
+    glassFingers.push_back(xfinger{id, at});
+}
+
+// A finger no frame has seen down yet is kept for the next frame, where it lands and, one frame
+// later, lifts: a tap shorter than a frame still presses what it touched.
+void fingerLifted(int id) {
+    for (auto f = glassFingers.begin(); f != glassFingers.end(); ++f) {
+        if (f->id != id) continue;
+        if (!wasDown(id)) quickTaps.push_back(*f);
+        glassFingers.erase(f);
+        return;
+    }
+}
+
+std::vector<xfinger> takefingers() {
+    std::vector<xfinger> fingers = glassFingers;
+    for (const xfinger& f : quickTaps)
+        if (fingerOf(fingers, f.id) == nullptr) fingers.push_back(f);
+    quickTaps.clear();
+    return fingers;
+}
+
 #ifdef __EMSCRIPTEN__
 namespace {
-// In the browser the fingers come straight from the page's touch events: each by its own number,
-// and a finger that lifts leaves the list with the very event that reports it.
-std::vector<xfinger> browserFingers;
-
+// In the browser the fingers come straight from the page's touch events, each by its own number;
+// an event names the fingers it changed.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
     const float sx = cssW > 0 ? scrWF32 / static_cast<float>(cssW) : 1, sy = cssH > 0 ? scrHF32 / static_cast<float>(cssH) : 1;
     const bool ending = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
-    browserFingers.clear();
     for (int k = 0; k < e->numTouches; ++k) {
         const EmscriptenTouchPoint& t = e->touches[k];
-        if (ending && t.isChanged) continue;  // this one has just left the glass
-        browserFingers.push_back(xfinger{static_cast<int>(t.identifier),
-                                         Vector2{static_cast<float>(t.targetX) * sx, static_cast<float>(t.targetY) * sy}});
+        if (!t.isChanged) continue;
+        const int id = static_cast<int>(t.identifier);
+        if (ending) fingerLifted(id);
+        else fingerAt(id, Vector2{static_cast<float>(t.targetX) * sx, static_cast<float>(t.targetY) * sy});
     }
     return EM_TRUE;  // no scrolling, no zoom, no mouse made up from the touch
 }
@@ -148,7 +176,7 @@ std::vector<xfinger> readfingers() {
         emscripten_set_touchend_callback("#canvas", nullptr, EM_TRUE, onTouch);
         emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouch);
     }
-    return browserFingers;
+    return takefingers();
 }
 #else
 std::vector<xfinger> readfingers() {

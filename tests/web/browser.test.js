@@ -242,6 +242,17 @@ class Phone {
     await this.lift(99);
     await this.game.frames(after, 'after a tap');
   }
+  // A tap whose landing and lifting both fall between two frames, sent back to back while the
+  // page holds the game, so that no frame can run between them: it must still count.
+  async quickTap(p, after = 10) {
+    await this.game.page.evaluate(() => Module._mosswick_hold(1));
+    this.down.set(98, p);
+    await this.send('touchStart');
+    this.down.delete(98);
+    await this.send('touchEnd');
+    await this.game.page.evaluate(() => Module._mosswick_hold(0));
+    await this.game.frames(after, 'after a quick tap');
+  }
   // The controls' places, from the game's own sizes (touch.cpp): a share of the screen's height.
   button(k) {
     const h = this.box.ph, side = h * 0.085, m = h * 0.03;
