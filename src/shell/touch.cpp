@@ -109,10 +109,14 @@ Vector2 attackCentre() {
     return Vector2{scrWF32 - margin - r, scrHF32 - scrHF32 * attackLift - r};
 }
 
-// In the top left corner, the inventory bar's side of the room, left of the bar itself.
+// Along the top edge on the left, the inventory bar's side of the room, left of the bar itself,
+// and low enough to leave the bonus stage's countdown clear: the stage draws it in the screen's
+// top left corner, a unit in from the corner at the room's zoom.
 Rectangle touchButtonRec(int button) {
     const float side = scrHF32 * buttonShare, margin = scrHF32 * marginShare;
-    return Rectangle{margin + static_cast<float>(button) * (side + margin), margin, side, side};
+    const float zoom = cam2.zoom > 0 ? cam2.zoom : 1;
+    const float countdownBottom = (bsU + static_cast<float>(txtSize)) * zoom;
+    return Rectangle{margin + static_cast<float>(button) * (side + margin), countdownBottom + margin, side, side};
 }
 
 bool touchPlays() { return marioon || (!pause && !intro); }
@@ -221,11 +225,13 @@ void drawtouch() {
         const Rectangle r = touchButtonRec(b);
         DrawRectangleRec(r, shade);
         DrawRectangleLinesEx(r, 2, line);
-        const int w = MeasureText(buttonLabels[b], static_cast<int>(size));
+        // A label wider than its button ("menu") is written smaller, to stay inside the frame.
+        int font = static_cast<int>(size), w = MeasureText(buttonLabels[b], font);
+        while (font > 6 && static_cast<float>(w) > r.width - 8) w = MeasureText(buttonLabels[b], --font);
         const int x = static_cast<int>(r.x + (r.width - static_cast<float>(w)) / 2);
-        const int y = static_cast<int>(r.y + (r.height - size) / 2);
-        DrawText(buttonLabels[b], x - 2, y + 2, static_cast<int>(size), Fade(BLACK, 0.5f));
-        DrawText(buttonLabels[b], x, y, static_cast<int>(size), line);
+        const int y = static_cast<int>(r.y + (r.height - static_cast<float>(font)) / 2);
+        DrawText(buttonLabels[b], x - 2, y + 2, font, Fade(BLACK, 0.5f));
+        DrawText(buttonLabels[b], x, y, font, line);
     }
     if (!touchPlays()) return;
     const Vector2 a = attackCentre();

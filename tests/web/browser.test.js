@@ -254,9 +254,10 @@ class Phone {
     await this.game.frames(after, 'after a quick tap');
   }
   // The controls' places, from the game's own sizes (touch.cpp): a share of the screen's height.
+  // The top buttons stand below the bonus stage's countdown: a unit and its 20-unit text high.
   button(k) {
-    const h = this.box.ph, side = h * 0.085, m = h * 0.03;
-    return this.at(m + k * (side + m) + side / 2, m + side / 2);
+    const h = this.box.ph, side = h * 0.085, m = h * 0.03, top = (16 + 20) * this.zoom + m;
+    return this.at(m + k * (side + m) + side / 2, top + side / 2);
   }
   attack() {
     const h = this.box.ph, r = h * 0.1, m = h * 0.03;
@@ -394,6 +395,60 @@ async function taps(browser, base) {
   const summary = bonus.game.summary();
   console.log('bonus: ' + summary);
   if (field(summary, 'screen') === 'bonus') fail(`the stick did not run the bonus stage to its end: ${summary}`);
+  await bonus.game.page.close();
+  await shopByTaps(browser, base);
+}
+
+// A keyboard demo of seed 9, five cherries given: left until a block stops the knight, up into
+// the shop, and, with `buy`, Space on the first offer (highlighted when the shop opens).
+function shopDemo(buy) {
+  const runs = ['60 left', '40 up', '20', ...(buy ? ['1 space'] : []), '10'];
+  const frames = 130 + (buy ? 1 : 0);
+  return ['mosswick-demo 1', 'seed 9', 'size 640x360', 'level 1', 'intro 0', 'settings 1,0,0,1,0,0,1,1,0,5,0',
+          `frames ${frames}`, ...runs, 'end', ''].join('\n');
+}
+
+// The shop by quick taps alone, each landing and lifting between two frames: one tap on the
+// second offer only highlights it, two on the first buy that one, a tap on "exit" leaves. The
+// coins left are the desktop's after the first offer bought by the keyboard, to the coin.
+async function shopByTaps(browser, base) {
+  const gifts = Array(5).fill('cherry');
+  const desktopCoins = buy => {
+    const file = path.join(WORK, buy ? 'shop-buy.dem' : 'shop-browse.dem');
+    fs.writeFileSync(file, shopDemo(buy));
+    return desktop(['--play', file, ...gifts.flatMap(g => ['--give', g])]).then(out => Number(field(lineOf(out, 'summary'), 'coins')));
+  };
+  const [browsed, bought] = [desktopCoins(false), desktopCoins(true)];
+  const shop = await Phone.open(browser, base, `seed=9&skip-intro&frames=500&${gifts.map(g => 'give=' + g).join('&')}`);
+  const game = shop.game;
+  await shop.measure();
+  // A block left of the shop stops the knight, and the shop's door takes it in from below, so
+  // the walk may run long on a busy machine: the stick held long enough, not counted to the frame.
+  const s = shop.at(shop.box.pw * 0.2, shop.box.ph * 0.5), reach = shop.box.h * 0.15;
+  await shop.put(1, s);
+  await shop.move(1, { x: s.x - reach, y: s.y });
+  await game.frames(60, 'walking left');
+  await shop.move(1, { x: s.x, y: s.y - reach });
+  await game.frames(45, 'walking up into the shop');
+  await shop.lift(1);
+  // The offers are 80 room units square, from 96 under the room's top, the second 200 units
+  // right of the first; "exit" stands about 165 under the screen's centre.
+  const offer = k => shop.room(-120 + 200 * k, -224), exit = shop.room(0, 166);
+  await shop.quickTap(offer(1));
+  await game.page.screenshot({ path: path.join(WORK, 'shop-highlighted.png') });
+  await shop.quickTap(offer(0));
+  await shop.quickTap(offer(0));
+  await game.page.screenshot({ path: path.join(WORK, 'shop-bought.png') });
+  await shop.quickTap(exit);
+  const end = await game.ended(500);
+  if (end.exit !== 0) fail(`the shop run ended with status ${end.exit}`);
+  const summary = game.summary();
+  const [before, after] = [await browsed, await bought];
+  console.log(`shop: ${summary}\nshop: the desktop has ${before} coins on entering, ${after} after buying the first offer`);
+  if (!(after < before)) fail(`the desktop's keyboard purchase cost nothing (${before} -> ${after} coins)`);
+  if (field(summary, 'screen') !== 'play') fail(`the tap on "exit" did not leave the shop: ${summary}`);
+  const coins = Number(field(summary, 'coins'));
+  if (coins !== after) fail(`after the taps the knight has ${coins} coins, not the ${after} that buying the first offer alone leaves`);
 }
 
 // Upright, the page asks to be turned and the game waits; on its side again, it plays on.
