@@ -439,12 +439,13 @@ async function shopByTaps(browser, base) {
   await shop.quickTap(offer(0));
   await shop.quickTap(offer(0));
   await game.page.screenshot({ path: path.join(WORK, 'shop-bought.png') });
+  const tapped = (await game.state()).frames;
   await shop.quickTap(exit);
   const end = await game.ended(500);
   if (end.exit !== 0) fail(`the shop run ended with status ${end.exit}`);
   const summary = game.summary();
   const [before, after] = [await browsed, await bought];
-  console.log(`shop: ${summary}\nshop: the desktop has ${before} coins on entering, ${after} after buying the first offer`);
+  console.log(`shop: "exit" tapped at frame ${tapped} of 500\nshop: ${summary}\nshop: the desktop has ${before} coins on entering, ${after} after buying the first offer`);
   if (!(after < before)) fail(`the desktop's keyboard purchase cost nothing (${before} -> ${after} coins)`);
   if (field(summary, 'screen') !== 'play') fail(`the tap on "exit" did not leave the shop: ${summary}`);
   const coins = Number(field(summary, 'coins'));
@@ -939,6 +940,32 @@ async function bench(browser, base) {
   console.log(`webbench browser ${lineOf(game.log.join('\n'), 'timedemo')}`);
   const out = await desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem')]);
   console.log(`webbench desktop ${lineOf(out, 'timedemo')}`);
+  await floorBench(browser);
+}
+
+// The floor built for the web (build-web/webfloor, beside the site): the game's frame and its
+// own drawing calls replayed by bare raylib, in the same browser, each room with and without
+// bloom. Its page prints the figures; they are passed on as they come.
+async function floorBench(browser) {
+  const dir = process.env.MW_WEBFLOOR || path.join(SITE, '..', 'webfloor');
+  if (!fs.existsSync(path.join(dir, 'mwwebperf.js'))) fail(`no web floor in ${dir}: bash scripts/build.sh --web --target mwwebperf`);
+  const server = await serve(dir);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  const lines = [];
+  page.on('console', m => lines.push(m.text()));
+  page.on('pageerror', e => lines.push('pageerror: ' + e.message));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  let shown = 0;
+  for (;;) {
+    for (; shown < lines.length; ++shown) if (lines[shown].startsWith('webbench floor')) console.log(lines[shown]);
+    if (lines.some(l => l === 'webbench floor done')) break;
+    if (lines.some(l => l.startsWith('pageerror') || l.includes('could not start'))) fail('the web floor failed:\n' + lines.join('\n'));
+    if (Date.now() - started > SAFETY_MS) fail(`the web floor did not finish within ${SAFETY_MS / 60000} minutes`);
+    await sleep(200);
+  }
+  await page.close();
+  await new Promise(r => { server.close(r); server.closeAllConnections(); });
 }
 
 async function main() {
