@@ -419,33 +419,46 @@ async function shopByTaps(browser, base) {
     return desktop(['--play', file, ...gifts.flatMap(g => ['--give', g])]).then(out => Number(field(lineOf(out, 'summary'), 'coins')));
   };
   const [browsed, bought] = [desktopCoins(false), desktopCoins(true)];
-  const shop = await Phone.open(browser, base, `seed=9&skip-intro&frames=500&${gifts.map(g => 'give=' + g).join('&')}`);
+  // The run's frames: a busy machine overshoots each wait by many frames (the game catches up
+  // on the frames it owes), so the touches below are sent while the page holds the game, and the
+  // waits are few.
+  const runFrames = 800;
+  const shop = await Phone.open(browser, base, `seed=9&skip-intro&frames=${runFrames}&${gifts.map(g => 'give=' + g).join('&')}`);
   const game = shop.game;
   await shop.measure();
+  const held = async touches => {
+    await game.page.evaluate(() => Module._mosswick_hold(1));
+    await touches();
+    await game.page.evaluate(() => Module._mosswick_hold(0));
+  };
   // A block left of the shop stops the knight, and the shop's door takes it in from below, so
-  // the walk may run long on a busy machine: the stick held long enough, not counted to the frame.
+  // the walk may run long: the stick is held long enough, not counted to the frame.
   const s = shop.at(shop.box.pw * 0.2, shop.box.ph * 0.5), reach = shop.box.h * 0.15;
-  await shop.put(1, s);
-  await shop.move(1, { x: s.x - reach, y: s.y });
+  await held(async () => {
+    shop.down.set(1, s);
+    await shop.send('touchStart');
+    shop.down.set(1, { x: s.x - reach, y: s.y });
+    await shop.send('touchMove');
+  });
   await game.frames(60, 'walking left');
-  await shop.move(1, { x: s.x, y: s.y - reach });
+  await held(() => { shop.down.set(1, { x: s.x, y: s.y - reach }); return shop.send('touchMove'); });
   await game.frames(45, 'walking up into the shop');
-  await shop.lift(1);
+  await held(() => { shop.down.delete(1); return shop.send('touchEnd'); });
   // The offers are 80 room units square, from 96 under the room's top, the second 200 units
   // right of the first; "exit" stands about 165 under the screen's centre.
   const offer = k => shop.room(-120 + 200 * k, -224), exit = shop.room(0, 166);
-  await shop.quickTap(offer(1));
+  await shop.quickTap(offer(1), 3);
   await game.page.screenshot({ path: path.join(WORK, 'shop-highlighted.png') });
-  await shop.quickTap(offer(0));
-  await shop.quickTap(offer(0));
+  await shop.quickTap(offer(0), 3);
+  await shop.quickTap(offer(0), 3);
   await game.page.screenshot({ path: path.join(WORK, 'shop-bought.png') });
   const tapped = (await game.state()).frames;
-  await shop.quickTap(exit);
-  const end = await game.ended(500);
+  await shop.quickTap(exit, 3);
+  const end = await game.ended(runFrames);
   if (end.exit !== 0) fail(`the shop run ended with status ${end.exit}`);
   const summary = game.summary();
   const [before, after] = [await browsed, await bought];
-  console.log(`shop: "exit" tapped at frame ${tapped} of 500\nshop: ${summary}\nshop: the desktop has ${before} coins on entering, ${after} after buying the first offer`);
+  console.log(`shop: "exit" tapped at frame ${tapped} of ${runFrames}\nshop: ${summary}\nshop: the desktop has ${before} coins on entering, ${after} after buying the first offer`);
   if (!(after < before)) fail(`the desktop's keyboard purchase cost nothing (${before} -> ${after} coins)`);
   if (field(summary, 'screen') !== 'play') fail(`the tap on "exit" did not leave the shop: ${summary}`);
   const coins = Number(field(summary, 'coins'));
