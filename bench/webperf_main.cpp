@@ -3,13 +3,15 @@
 // the ratio is what the game adds, compiled for the web, to what drawing its picture costs there.
 // It plays the benchmarks' two rooms (level 1 room 0, the crowded level 5 room) through the
 // direct pipeline and through bloom, one after the other in one page, and prints a line for each:
-//   webbench floor SCENE PIPELINE game_ms=.. floor_ms=.. ratio=.. calls=..
-// then "webbench floor done". bench/webbench.sh opens it (bench/webfloor.html) in headless
+//   webbench floor SCENE PIPELINE game_ms=.. floor_ms=.. ratio=.. calls=.. [NOT THE SAME PICTURE]
+// then "webbench floor done". As on the desktop, the first measured frame's replay must give the
+// game's picture to the last pixel, or the floor would be drawing something else. bench/webbench.sh opens it (bench/webfloor.html) in headless
 // Chromium beside the game's own site.
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "capture.h"
 #include "scenes.h"
@@ -49,18 +51,41 @@ double timed(Draw draw) {
     return emscripten_get_now() - at;
 }
 
+bool same = true;  // the last warm-up frame's replay gave the game's own picture
+
+// The game's frame and its replay, each read back from the screen, compared to the last pixel.
+bool replaysSamePicture(int pipeline) {
+    Image game{}, again{};
+    capture::record(true);
+    capture::grabNextFrame(&game);
+    scenes::gameFrame(scenes::walkInput(walk++), pipeline);
+    capture::record(false);
+    capture::grabNextFrame(&again);
+    capture::replay(0);
+    const bool equal = game.data != nullptr && again.data != nullptr && game.width == again.width &&
+                       game.height == again.height && game.format == again.format &&
+                       std::memcmp(game.data, again.data,
+                                   static_cast<std::size_t>(GetPixelDataSize(game.width, game.height, game.format))) == 0;
+    UnloadImage(game);
+    UnloadImage(again);
+    return equal;
+}
+
 void report() {
     const double game = gameMs / measuredFrames, floor = floorMs / measuredFrames;
-    std::printf("webbench floor %s %s game_ms=%.2f floor_ms=%.2f ratio=%.2f calls=%ld\n", sceneList[scene].name,
-                pipeList[pipe].name, game, floor, floor > 0 ? game / floor : 0.0, calls / measuredFrames);
+    std::printf("webbench floor %s %s game_ms=%.2f floor_ms=%.2f ratio=%.2f calls=%ld%s\n", sceneList[scene].name,
+                pipeList[pipe].name, game, floor, floor > 0 ? game / floor : 0.0, calls / measuredFrames,
+                same ? "" : " NOT THE SAME PICTURE");
 }
 
 // One game frame per call, and, once warm, its replay by the floor.
 void tick() {
     const int pipeline = pipeList[pipe].pipeline;
     if (step == 0) sceneList[scene].enter();
-    if (step < warmFrames) {
+    if (step < warmFrames - 1) {
         timed([&] { scenes::gameFrame(scenes::walkInput(walk++), pipeline); });
+    } else if (step == warmFrames - 1) {
+        same = replaysSamePicture(pipeline);
     } else {
         capture::record(true);
         gameMs += timed([&] { scenes::gameFrame(scenes::walkInput(walk++), pipeline); });

@@ -124,6 +124,8 @@ bool touchPlays() { return marioon || (!pause && !intro); }
 void fingerAt(int id, Vector2 at) {
     for (xfinger& f : glassFingers)
         if (f.id == id) {
+            if (!f.slid && !wasDown(id)) f.landed = f.at;  // a thumb landed and pushed the stick at once
+            f.slid = f.slid || !wasDown(id);
             f.at = at;
             return;
         }
@@ -203,7 +205,7 @@ void touchFrom(const std::vector<xfinger>& fingers, xinput& in, bool otherKey) {
     for (const xfinger& f : fingers) {
         if (wasDown(f.id)) continue;
         touchon = true;
-        pressAt(f.id, f.at, in);
+        pressAt(f.id, f.slid ? f.landed : f.at, in);
     }
     touchDown.clear();
     for (const xfinger& f : fingers) touchDown.push_back(f.id);

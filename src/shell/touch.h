@@ -16,6 +16,8 @@ namespace mw {
 struct xfinger {
     int id = 0;
     Vector2 at{};
+    bool slid = false;  // it moved before any frame saw it down: it still acts where it landed
+    Vector2 landed{};   // where it landed, when it slid
 };
 
 // The three small buttons along the top edge, in the order they stand.

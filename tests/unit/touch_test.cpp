@@ -161,6 +161,16 @@ TEST_F(Touch, ATapBetweenTwoFramesStillCounts) {
     fingerAt(8, leftHalf());
     fingerLifted(8);
     EXPECT_TRUE(frame(takefingers()).mouseClick) << "a finger number seen down, landing anew, taps anew";
+    fingerLifted(8);
+    frame(takefingers());
+
+    // A thumb that lands and pushes before a frame sees it: the stick stands where it landed.
+    mw::pause = false;
+    fingerAt(9, leftHalf());
+    fingerAt(9, leftHalf(-stickRadius(), 0));
+    in = frame(takefingers());
+    EXPECT_FLOAT_EQ(stickBase.x, leftHalf().x);
+    EXPECT_FLOAT_EQ(in.stickX, -1) << "pushed full left on its first frame";
 }
 
 }  // namespace

@@ -979,6 +979,9 @@ async function floorBench(browser) {
   }
   await page.close();
   await new Promise(r => { server.close(r); server.closeAllConnections(); });
+  if (lines.some(l => l.includes('NOT THE SAME PICTURE'))) {
+    fail('the web floor\'s replay differs from the game\'s picture: the game draws with a raylib function that bench/capture.cpp does not keep');
+  }
 }
 
 async function main() {
