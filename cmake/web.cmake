@@ -72,3 +72,28 @@ add_custom_command(TARGET mosswick POST_BUILD
           -P ${CMAKE_SOURCE_DIR}/cmake/web/sitecache.cmake
   COMMENT "The page, its phone parts and icons beside the game; the offline copy's version"
   VERBATIM)
+
+# The floor built for the web (bench/webbench.sh): the game's frame and the same drawing calls
+# replayed by bare raylib, in one page of its own in build-web/webfloor/, never part of the site.
+# The game's calls pass through bench/capture.cpp on their way to raylib, as in the desktop's
+# mwperf. Built on request: bash scripts/build.sh --web --target mwwebperf.
+set(MW_WEBFLOOR ${CMAKE_BINARY_DIR}/webfloor)
+add_executable(mwwebperf EXCLUDE_FROM_ALL bench/webperf_main.cpp bench/scenes.cpp bench/capture.cpp)
+target_compile_options(mwwebperf PRIVATE ${MW_WARNINGS})
+target_link_libraries(mwwebperf PRIVATE mwgame)
+target_include_directories(mwwebperf PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+set_target_properties(mwwebperf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MW_WEBFLOOR} SUFFIX .js)
+foreach(fn BeginDrawing EndDrawing ClearBackground BeginMode2D EndMode2D BeginTextureMode EndTextureMode
+           BeginShaderMode EndShaderMode rlDrawRenderBatchActive DrawTexturePro DrawTextureRec DrawRectangleRec
+           DrawRectangle DrawRectangleLinesEx DrawLineEx DrawTriangle DrawCircleV DrawCircleLines
+           DrawCircleGradient DrawText)
+  target_link_options(mwwebperf PRIVATE "-Wl,--wrap=${fn}")
+endforeach()
+target_link_options(mwwebperf PRIVATE
+  -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -lidbfs.js
+  "SHELL:--preload-file ${MW_RUN_DIR}@/"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+add_dependencies(mwwebperf mw_assets)
+add_custom_command(TARGET mwwebperf POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/bench/webfloor.html ${MW_WEBFLOOR}/index.html
+  VERBATIM)

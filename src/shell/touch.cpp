@@ -109,31 +109,65 @@ Vector2 attackCentre() {
     return Vector2{scrWF32 - margin - r, scrHF32 - scrHF32 * attackLift - r};
 }
 
-// In the top left corner, the inventory bar's side of the room, left of the bar itself.
+// Along the top edge on the left, the inventory bar's side of the room, left of the bar itself,
+// and low enough to leave the bonus stage's countdown clear: the stage draws it in the screen's
+// top left corner, a unit in from the corner at the room's zoom.
 Rectangle touchButtonRec(int button) {
     const float side = scrHF32 * buttonShare, margin = scrHF32 * marginShare;
-    return Rectangle{margin + static_cast<float>(button) * (side + margin), margin, side, side};
+    const float zoom = cam2.zoom > 0 ? cam2.zoom : 1;
+    const float countdownBottom = (bsU + static_cast<float>(txtSize)) * zoom;
+    return Rectangle{margin + static_cast<float>(button) * (side + margin), countdownBottom + margin, side, side};
 }
 
 bool touchPlays() { return marioon || (!pause && !intro); }
 
+void fingerAt(int id, Vector2 at) {
+    for (xfinger& f : glassFingers)
+        if (f.id == id) {
+            if (!f.slid && !wasDown(id)) f.landed = f.at;  // a thumb landed and pushed the stick at once
+            f.slid = f.slid || !wasDown(id);
+            f.at = at;
+            return;
+        }
+    // A new landing is a new press, even under a number the last frame saw down.
+    touchDown.erase(std::remove(touchDown.begin(), touchDown.end(), id), touchDown.end());
+    glassFingers.push_back(xfinger{id, at});
+}
+
+// A finger no frame has seen down yet is kept for the next frame, where it lands and, one frame
+// later, lifts: a tap shorter than a frame still presses what it touched.
+void fingerLifted(int id) {
+    for (auto f = glassFingers.begin(); f != glassFingers.end(); ++f) {
+        if (f->id != id) continue;
+        if (!wasDown(id)) quickTaps.push_back(*f);
+        glassFingers.erase(f);
+        return;
+    }
+}
+
+std::vector<xfinger> takefingers() {
+    std::vector<xfinger> fingers = glassFingers;
+    for (const xfinger& f : quickTaps)
+        if (fingerOf(fingers, f.id) == nullptr) fingers.push_back(f);
+    quickTaps.clear();
+    return fingers;
+}
+
 #ifdef __EMSCRIPTEN__
 namespace {
-// In the browser the fingers come straight from the page's touch events: each by its own number,
-// and a finger that lifts leaves the list with the very event that reports it.
-std::vector<xfinger> browserFingers;
-
+// In the browser the fingers come straight from the page's touch events, each by its own number;
+// an event names the fingers it changed.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
     const float sx = cssW > 0 ? scrWF32 / static_cast<float>(cssW) : 1, sy = cssH > 0 ? scrHF32 / static_cast<float>(cssH) : 1;
     const bool ending = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
-    browserFingers.clear();
     for (int k = 0; k < e->numTouches; ++k) {
         const EmscriptenTouchPoint& t = e->touches[k];
-        if (ending && t.isChanged) continue;  // this one has just left the glass
-        browserFingers.push_back(xfinger{static_cast<int>(t.identifier),
-                                         Vector2{static_cast<float>(t.targetX) * sx, static_cast<float>(t.targetY) * sy}});
+        if (!t.isChanged) continue;
+        const int id = static_cast<int>(t.identifier);
+        if (ending) fingerLifted(id);
+        else fingerAt(id, Vector2{static_cast<float>(t.targetX) * sx, static_cast<float>(t.targetY) * sy});
     }
     return EM_TRUE;  // no scrolling, no zoom, no mouse made up from the touch
 }
@@ -148,7 +182,7 @@ std::vector<xfinger> readfingers() {
         emscripten_set_touchend_callback("#canvas", nullptr, EM_TRUE, onTouch);
         emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouch);
     }
-    return browserFingers;
+    return takefingers();
 }
 #else
 std::vector<xfinger> readfingers() {
@@ -171,7 +205,7 @@ void touchFrom(const std::vector<xfinger>& fingers, xinput& in, bool otherKey) {
     for (const xfinger& f : fingers) {
         if (wasDown(f.id)) continue;
         touchon = true;
-        pressAt(f.id, f.at, in);
+        pressAt(f.id, f.slid ? f.landed : f.at, in);
     }
     touchDown.clear();
     for (const xfinger& f : fingers) touchDown.push_back(f.id);
@@ -193,11 +227,13 @@ void drawtouch() {
         const Rectangle r = touchButtonRec(b);
         DrawRectangleRec(r, shade);
         DrawRectangleLinesEx(r, 2, line);
-        const int w = MeasureText(buttonLabels[b], static_cast<int>(size));
+        // A label wider than its button ("menu") is written smaller, to stay inside the frame.
+        int font = static_cast<int>(size), w = MeasureText(buttonLabels[b], font);
+        while (font > 6 && static_cast<float>(w) > r.width - 8) w = MeasureText(buttonLabels[b], --font);
         const int x = static_cast<int>(r.x + (r.width - static_cast<float>(w)) / 2);
-        const int y = static_cast<int>(r.y + (r.height - size) / 2);
-        DrawText(buttonLabels[b], x - 2, y + 2, static_cast<int>(size), Fade(BLACK, 0.5f));
-        DrawText(buttonLabels[b], x, y, static_cast<int>(size), line);
+        const int y = static_cast<int>(r.y + (r.height - static_cast<float>(font)) / 2);
+        DrawText(buttonLabels[b], x - 2, y + 2, font, Fade(BLACK, 0.5f));
+        DrawText(buttonLabels[b], x, y, font, line);
     }
     if (!touchPlays()) return;
     const Vector2 a = attackCentre();

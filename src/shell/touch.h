@@ -16,6 +16,8 @@ namespace mw {
 struct xfinger {
     int id = 0;
     Vector2 at{};
+    bool slid = false;  // it moved before any frame saw it down: it still acts where it landed
+    Vector2 landed{};   // where it landed, when it slid
 };
 
 // The three small buttons along the top edge, in the order they stand.
@@ -27,9 +29,17 @@ inline int stickFinger = -1;              // the finger on the stick, or -1
 inline Vector2 stickBase{};               // the stick's centre: where that finger landed, dragged along
 inline Vector2 stickKnob{};               // where that finger is now
 inline int attackFinger = -1;             // the finger holding the attack button, or -1
+inline std::vector<xfinger> glassFingers;  // the fingers on the glass now, as the touch events tell
+inline std::vector<xfinger> quickTaps;     // fingers that landed and lifted before a frame saw them
 
 // The fingers down now, read from the browser's touch points.
 std::vector<xfinger> readfingers();
+// The touch events as they come, between two frames: a finger landed or moved, a finger lifted.
+void fingerAt(int id, Vector2 at);
+void fingerLifted(int id);
+// Once a frame: the fingers on the glass, and those whose whole tap fell between two frames, so a
+// quick tap still counts (a frame sees it down, the next one lifted).
+std::vector<xfinger> takefingers();
 // Adds this frame's touches to a record already holding the keyboard, pad and mouse. A key or
 // pad press in `in`, or `otherKey` (one the record has no field for), hides the controls; a new
 // finger shows them and acts where it lands.

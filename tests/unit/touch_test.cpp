@@ -20,6 +20,8 @@ protected:
         touchon = false;
         touchDown.clear();
         stickFinger = attackFinger = -1;
+        glassFingers.clear();
+        quickTaps.clear();
         mw::pause = intro = marioon = false;
         useController = true;
         level.clear();
@@ -121,6 +123,54 @@ TEST_F(Touch, InTheBonusStageTheStickRunsAndTheButtonJumps) {
     const xinput in = frame({{1, leftHalf(stickRadius(), 0)}, {2, attackCentre()}});
     EXPECT_TRUE(stickPushed(in.stickX, 1));
     EXPECT_TRUE(in.padA);
+}
+
+// Touch events arrive between frames: a tap that lands and lifts before the next frame still
+// presses what it touched, on that frame, and lets go on the one after.
+TEST_F(Touch, ATapBetweenTwoFramesStillCounts) {
+    fingerAt(4, attackCentre());
+    fingerLifted(4);
+    xinput in = frame(takefingers());
+    EXPECT_TRUE(in.padA) << "the quick tap on the attack button attacks";
+    in = frame(takefingers());
+    EXPECT_FALSE(in.padA);
+    EXPECT_EQ(attackFinger, -1) << "and lets go a frame later";
+
+    mw::pause = true;
+    fingerAt(5, leftHalf());
+    fingerLifted(5);
+    in = frame(takefingers());
+    EXPECT_TRUE(in.mouseClick) << "on a screen, a quick tap is a click";
+    EXPECT_FLOAT_EQ(in.mouseX, leftHalf().x);
+    EXPECT_FALSE(frame(takefingers()).mouseClick) << "once";
+
+    // Two quick taps of one finger number between two frames press once; a finger a frame saw
+    // down presses nothing more when it lifts; the same number landing again presses again.
+    fingerAt(6, leftHalf());
+    fingerLifted(6);
+    fingerAt(6, leftHalf());
+    fingerLifted(6);
+    EXPECT_EQ(takefingers().size(), 1u);
+    fingerAt(7, leftHalf());
+    EXPECT_TRUE(frame(takefingers()).mouseClick);
+    fingerLifted(7);
+    EXPECT_FALSE(frame(takefingers()).mouseClick) << "a held finger lifting is no second tap";
+    fingerAt(8, leftHalf());
+    frame(takefingers());
+    fingerLifted(8);
+    fingerAt(8, leftHalf());
+    fingerLifted(8);
+    EXPECT_TRUE(frame(takefingers()).mouseClick) << "a finger number seen down, landing anew, taps anew";
+    fingerLifted(8);
+    frame(takefingers());
+
+    // A thumb that lands and pushes before a frame sees it: the stick stands where it landed.
+    mw::pause = false;
+    fingerAt(9, leftHalf());
+    fingerAt(9, leftHalf(-stickRadius(), 0));
+    in = frame(takefingers());
+    EXPECT_FLOAT_EQ(stickBase.x, leftHalf().x);
+    EXPECT_FLOAT_EQ(in.stickX, -1) << "pushed full left on its first frame";
 }
 
 }  // namespace

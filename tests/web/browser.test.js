@@ -242,10 +242,22 @@ class Phone {
     await this.lift(99);
     await this.game.frames(after, 'after a tap');
   }
+  // A tap whose landing and lifting both fall between two frames, sent back to back while the
+  // page holds the game, so that no frame can run between them: it must still count.
+  async quickTap(p, after = 10) {
+    await this.game.page.evaluate(() => Module._mosswick_hold(1));
+    this.down.set(98, p);
+    await this.send('touchStart');
+    this.down.delete(98);
+    await this.send('touchEnd');
+    await this.game.page.evaluate(() => Module._mosswick_hold(0));
+    await this.game.frames(after, 'after a quick tap');
+  }
   // The controls' places, from the game's own sizes (touch.cpp): a share of the screen's height.
+  // The top buttons stand below the bonus stage's countdown: a unit and its 20-unit text high.
   button(k) {
-    const h = this.box.ph, side = h * 0.085, m = h * 0.03;
-    return this.at(m + k * (side + m) + side / 2, m + side / 2);
+    const h = this.box.ph, side = h * 0.085, m = h * 0.03, top = (16 + 20) * this.zoom + m;
+    return this.at(m + k * (side + m) + side / 2, top + side / 2);
   }
   attack() {
     const h = this.box.ph, r = h * 0.1, m = h * 0.03;
@@ -383,6 +395,74 @@ async function taps(browser, base) {
   const summary = bonus.game.summary();
   console.log('bonus: ' + summary);
   if (field(summary, 'screen') === 'bonus') fail(`the stick did not run the bonus stage to its end: ${summary}`);
+  await bonus.game.page.close();
+  await shopByTaps(browser, base);
+}
+
+// A keyboard demo of seed 9, five cherries given: left until a block stops the knight, up into
+// the shop, and, with `buy`, Space on the first offer (highlighted when the shop opens).
+function shopDemo(buy) {
+  const runs = ['60 left', '40 up', '20', ...(buy ? ['1 space'] : []), '10'];
+  const frames = 130 + (buy ? 1 : 0);
+  return ['mosswick-demo 1', 'seed 9', 'size 640x360', 'level 1', 'intro 0', 'settings 1,0,0,1,0,0,1,1,0,5,0',
+          `frames ${frames}`, ...runs, 'end', ''].join('\n');
+}
+
+// The shop by quick taps alone, each landing and lifting between two frames: one tap on the
+// second offer only highlights it, two on the first buy that one, a tap on "exit" leaves. The
+// coins left are the desktop's after the first offer bought by the keyboard, to the coin.
+async function shopByTaps(browser, base) {
+  const gifts = Array(5).fill('cherry');
+  const desktopCoins = buy => {
+    const file = path.join(WORK, buy ? 'shop-buy.dem' : 'shop-browse.dem');
+    fs.writeFileSync(file, shopDemo(buy));
+    return desktop(['--play', file, ...gifts.flatMap(g => ['--give', g])]).then(out => Number(field(lineOf(out, 'summary'), 'coins')));
+  };
+  const [browsed, bought] = [desktopCoins(false), desktopCoins(true)];
+  // The run's frames: a busy machine overshoots each wait by many frames (the game catches up
+  // on the frames it owes), so the touches below are sent while the page holds the game, and the
+  // waits are few.
+  const runFrames = 800;
+  const shop = await Phone.open(browser, base, `seed=9&skip-intro&frames=${runFrames}&${gifts.map(g => 'give=' + g).join('&')}`);
+  const game = shop.game;
+  await shop.measure();
+  const held = async touches => {
+    await game.page.evaluate(() => Module._mosswick_hold(1));
+    await touches();
+    await game.page.evaluate(() => Module._mosswick_hold(0));
+  };
+  // A block left of the shop stops the knight, and the shop's door takes it in from below, so
+  // the walk may run long: the stick is held long enough, not counted to the frame.
+  const s = shop.at(shop.box.pw * 0.2, shop.box.ph * 0.5), reach = shop.box.h * 0.15;
+  await held(async () => {
+    shop.down.set(1, s);
+    await shop.send('touchStart');
+    shop.down.set(1, { x: s.x - reach, y: s.y });
+    await shop.send('touchMove');
+  });
+  await game.frames(60, 'walking left');
+  await held(() => { shop.down.set(1, { x: s.x, y: s.y - reach }); return shop.send('touchMove'); });
+  await game.frames(45, 'walking up into the shop');
+  await held(() => { shop.down.delete(1); return shop.send('touchEnd'); });
+  // The offers are 80 room units square, from 96 under the room's top, the second 200 units
+  // right of the first; "exit" stands about 165 under the screen's centre.
+  const offer = k => shop.room(-120 + 200 * k, -224), exit = shop.room(0, 166);
+  await shop.quickTap(offer(1), 3);
+  await game.page.screenshot({ path: path.join(WORK, 'shop-highlighted.png') });
+  await shop.quickTap(offer(0), 3);
+  await shop.quickTap(offer(0), 3);
+  await game.page.screenshot({ path: path.join(WORK, 'shop-bought.png') });
+  const tapped = (await game.state()).frames;
+  await shop.quickTap(exit, 3);
+  const end = await game.ended(runFrames);
+  if (end.exit !== 0) fail(`the shop run ended with status ${end.exit}`);
+  const summary = game.summary();
+  const [before, after] = [await browsed, await bought];
+  console.log(`shop: "exit" tapped at frame ${tapped} of ${runFrames}\nshop: ${summary}\nshop: the desktop has ${before} coins on entering, ${after} after buying the first offer`);
+  if (!(after < before)) fail(`the desktop's keyboard purchase cost nothing (${before} -> ${after} coins)`);
+  if (field(summary, 'screen') !== 'play') fail(`the tap on "exit" did not leave the shop: ${summary}`);
+  const coins = Number(field(summary, 'coins'));
+  if (coins !== after) fail(`after the taps the knight has ${coins} coins, not the ${after} that buying the first offer alone leaves`);
 }
 
 // Upright, the page asks to be turned and the game waits; on its side again, it plays on.
@@ -884,6 +964,35 @@ async function bench(browser, base) {
   console.log(`webbench browser ${lineOf(game.log.join('\n'), 'timedemo')}`);
   const out = await desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem')]);
   console.log(`webbench desktop ${lineOf(out, 'timedemo')}`);
+  await floorBench(browser);
+}
+
+// The floor built for the web (build-web/webfloor, beside the site): the game's frame and its
+// own drawing calls replayed by bare raylib, in the same browser, each room with and without
+// bloom. Its page prints the figures; they are passed on as they come.
+async function floorBench(browser) {
+  const dir = process.env.MW_WEBFLOOR || path.join(SITE, '..', 'webfloor');
+  if (!fs.existsSync(path.join(dir, 'mwwebperf.js'))) fail(`no web floor in ${dir}: bash scripts/build.sh --web --target mwwebperf`);
+  const server = await serve(dir);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  const lines = [];
+  page.on('console', m => lines.push(m.text()));
+  page.on('pageerror', e => lines.push('pageerror: ' + e.message));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  let shown = 0;
+  for (;;) {
+    for (; shown < lines.length; ++shown) if (lines[shown].startsWith('webbench floor')) console.log(lines[shown]);
+    if (lines.some(l => l === 'webbench floor done')) break;
+    if (lines.some(l => l.startsWith('pageerror') || l.includes('could not start'))) fail('the web floor failed:\n' + lines.join('\n'));
+    if (Date.now() - started > SAFETY_MS) fail(`the web floor did not finish within ${SAFETY_MS / 60000} minutes`);
+    await sleep(200);
+  }
+  await page.close();
+  await new Promise(r => { server.close(r); server.closeAllConnections(); });
+  if (lines.some(l => l.includes('NOT THE SAME PICTURE'))) {
+    fail('the web floor\'s replay differs from the game\'s picture: the game draws with a raylib function that bench/capture.cpp does not keep');
+  }
 }
 
 // ---- Kept runs: a run put aside and taken up again after a reload -------------------------------
