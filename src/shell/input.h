@@ -40,7 +40,16 @@ struct xinput {
     // the touch controls show: their stick and buttons came through the pad's fields above, which
     // then count whatever the pad option says
     bool touch = false;
+    // keyboard: a digit (on the row or the number pad) or Backspace pressed this frame, for typing
+    // a seed
+    bool key0 = false, key1 = false, key2 = false, key3 = false, key4 = false, key5 = false, key6 = false,
+         key7 = false, key8 = false, key9 = false, keyBackspace = false;
 };
+
+// The digit keys pressed this frame, 0 to 9 in order of their fields.
+inline constexpr bool xinput::*digitKeys[10] = {&xinput::key0, &xinput::key1, &xinput::key2, &xinput::key3,
+                                                &xinput::key4, &xinput::key5, &xinput::key6, &xinput::key7,
+                                                &xinput::key8, &xinput::key9};
 
 inline xinput input;  // this frame's input, the only one the game reads
 // The keys pressed this frame, in order, as the keyboard gave them (none in a replay): the controls

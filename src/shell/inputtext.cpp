@@ -56,11 +56,22 @@ constexpr xinputfield inputFields[] = {
     {"keyW", &xinput::keyW, nullptr},
     {"keyS", &xinput::keyS, nullptr},
     {"touch", &xinput::touch, nullptr},
+    {"key0", &xinput::key0, nullptr},
+    {"key1", &xinput::key1, nullptr},
+    {"key2", &xinput::key2, nullptr},
+    {"key3", &xinput::key3, nullptr},
+    {"key4", &xinput::key4, nullptr},
+    {"key5", &xinput::key5, nullptr},
+    {"key6", &xinput::key6, nullptr},
+    {"key7", &xinput::key7, nullptr},
+    {"key8", &xinput::key8, nullptr},
+    {"key9", &xinput::key9, nullptr},
+    {"keyBackspace", &xinput::keyBackspace, nullptr},
 };
 
 // A field added to xinput but not named above would be left out of every demo. This trips when
 // the record changes size, as a reminder to name the new field there (then update both numbers).
-static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 34,
+static_assert(sizeof(xinput) == 60 && std::size(inputFields) == 45,
               "name every field of xinput in inputFields");
 
 const xinputfield* findField(const std::string& name) {

@@ -226,6 +226,12 @@ void afterkeptframe() {
     if (keptnoticeT > 0) --keptnoticeT;
 }
 
+void droppedrun() {
+    if (!keptWritten) return;
+    removeKeptRun();
+    keptWritten = false;
+}
+
 void drawkeptnotice() {
     if (keptnoticeT > 0) drawTextCentred(keptnotice.c_str(), scrH32 - txU5, txU3, RED);
 }

@@ -783,7 +783,7 @@ async function bindings(browser, base) {
   await game.frames(10, 'the intro');
   const before = (await game.state()).saves;
   await game.press('Escape');
-  for (let k = 0; k < 2; ++k) await game.press('ArrowUp', 3, 12);  // "exit", then "controls"
+  for (let k = 0; k < 3; ++k) await game.press('ArrowUp', 3, 12);  // "exit", "seeded run", then "controls"
   await game.press(' ', 3, 12);
   for (let k = 0; k < 4; ++k) await game.press('ArrowDown', 3, 12);  // down to attack
   await game.press(' ', 3, 12);  // its first key: the screen waits for the new one
@@ -792,12 +792,12 @@ async function bindings(browser, base) {
   const text = await game.readFile('/saves/ky.000', 'utf8');
   if (!text.split('\n').includes('attack,74,0,7,12')) fail(`attack is not on J in the kept keys:\n${text}`);
 
-  // The same page again, this time ending by itself; up six entries from the top is "help".
+  // The same page again, this time ending by itself; up seven entries from the top is "help".
   game.log.length = 0;
   await game.page.goto(`${base}/?seed=3&size=640x360&frames=500`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
   await game.frames(10, 'the intro after a reload');
   await game.press('Escape');
-  for (let k = 0; k < 6; ++k) await game.press('ArrowUp', 3, 12);
+  for (let k = 0; k < 7; ++k) await game.press('ArrowUp', 3, 12);
   await game.press('j', 3, 12);
   const end = await game.ended(600);
   if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
