@@ -227,6 +227,12 @@ std::string summaryLine() {
            " seed=" + std::to_string(seed) + " checksum=" + hex(statechecksum());
 }
 
+// A run of recorded frames in a snapshot: its length, then its input in few bytes.
+void keep(xsnap& s, xdemorun& run) {
+    keep(s, run.count);
+    keepinput(s, run.in);
+}
+
 void keepdemo(xsnap& s) {
     keepall(s, seed, runFrame, recorded.seed, recorded.width, recorded.height, recorded.startLevel, recorded.intro,
             recorded.settings, recorded.runs, recorded.frames, recorded.keptAt);

@@ -63,6 +63,11 @@ void checkcontrollerWith(bool padAvailable);
 // The pad's fields count: pad input is on, or the touch controls filled them.
 bool padHeard(const xinput& in);
 
+class xsnap;
+// One frame of input in a kept run's snapshot: the fields that are on as the bits of one number,
+// then the values that are not 0. An hour of recorded input keeps to a small file this way.
+void keepinput(xsnap& s, xinput& in);
+
 // One frame of input as demo text: the fields that are on, by name, floats as name=value,
 // separated by spaces; an empty string for a frame without input.
 std::string inputText(const xinput& in);

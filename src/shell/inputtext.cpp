@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/input.h"
+#include "shell/snapshot.h"
 
 namespace mw {
 
@@ -101,6 +102,34 @@ bool parseFloat(const std::string& text, float& out) {
     return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
 }
 }  // namespace
+
+void keepinput(xsnap& s, xinput& in) {
+    static_assert(std::size(inputFields) <= 64, "one bit for each field");
+    uint64_t on = 0;
+    for (std::size_t i = 0; i < std::size(inputFields); ++i) {
+        const xinputfield& f = inputFields[i];
+        if (f.flag != nullptr ? in.*(f.flag) : in.*(f.axis) != 0) on |= uint64_t{1} << i;
+    }
+    s.raw(on);
+    if (!s.reading()) {
+        for (std::size_t i = 0; i < std::size(inputFields); ++i)
+            if (inputFields[i].axis != nullptr && (on >> i & 1) != 0) s.raw(in.*(inputFields[i].axis));
+        return;
+    }
+    in = xinput{};
+    // Only what writes back to the same bytes reads whole: no bit past the fields, no value of 0.
+    if (std::size(inputFields) < 64 && on >> std::size(inputFields) != 0) s.fail();
+    for (std::size_t i = 0; i < std::size(inputFields) && !s.broken(); ++i) {
+        const xinputfield& f = inputFields[i];
+        if ((on >> i & 1) == 0) continue;
+        if (f.flag != nullptr) {
+            in.*(f.flag) = true;
+            continue;
+        }
+        s.raw(in.*(f.axis));
+        if (in.*(f.axis) == 0) s.fail();
+    }
+}
 
 std::vector<std::string> inputFieldNames() {
     std::vector<std::string> names;
