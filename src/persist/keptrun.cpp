@@ -67,7 +67,13 @@ bool fail(std::string& fault, const std::string& why) {
 
 std::string keptRunText(const xkeptrun& run) {
     const std::string head = headText(run);
-    return head + "check " + hex(fnv1a(run.snapshot, fnv1a(head))) + "\n" + run.snapshot;
+    const std::string check = "check " + hex(fnv1a(run.snapshot, fnv1a(head))) + "\n";
+    std::string text;
+    text.reserve(head.size() + check.size() + run.snapshot.size());  // one buffer for the whole file
+    text += head;
+    text += check;
+    text += run.snapshot;
+    return text;
 }
 
 bool keptRunFromText(const std::string& text, uint64_t layout, xkeptrun& out, std::string& fault) {

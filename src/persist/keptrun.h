@@ -16,7 +16,7 @@
 namespace mw {
 
 inline std::string keptRunFile = "etc/rn.000";  // the kept run, as the game names it
-inline constexpr int keptRunVersion = 1;
+inline constexpr int keptRunVersion = 2;
 
 // What the kept file says about its run, readable without taking it up.
 struct xkeptrun {

@@ -51,7 +51,11 @@ ReadResult readfile(const std::string& path, std::string& text, std::string& ste
     int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return fail("open", errno);
     text.clear();
-    char buf[4096];
+    // Read straight into the text, sized from the file once (a kept run is megabytes); the loop
+    // still reads to the end, should the file have grown since.
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    char buf[65536];
     while (true) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;

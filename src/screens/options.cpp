@@ -1,5 +1,6 @@
-// The options menu: eighteen entries for display, cheats, pad, music and volume, and the ways to
-// restart, see the best times, read help and credits, reset the times and quit.
+// The options menu: nineteen entries for display, cheats, pad, music and volume, and the ways to
+// restart, see the best times, read help and credits, reset the times, start a run on a chosen
+// seed and quit.
 #include <cmath>
 
 #include "audio/audio.h"
@@ -14,13 +15,14 @@ namespace {
 enum Entry {
     entryHpBars, entryScanLines, entryArtifacts, entryBloom, entryAtkRange, entryInvincible,
     entryController, entryMusic, entryTrack, entryVolume, entryRestart, entryTimes, entryHelp,
-    entryCredits, entryResetTimes, entryHardcore, entryControls, entryExit, entryCount
+    entryCredits, entryResetTimes, entryHardcore, entryControls, entrySeeded, entryExit, entryCount
 };
 
 const char* const labels[entryCount] = {
     "hp bars",      "scan lines",        "pixel artifacts", "bloom 'fuzzy'", "player atk range", "invincible",
     "use controller", "music",           "music track",     "volume - 0 is off", "restart game", "best times",
-    "help",         "credits",           "reset times",     "hardcore",      "controls",         "exit"};
+    "help",         "credits",           "reset times",     "hardcore",      "controls",         "seeded run",
+    "exit"};
 
 constexpr int hintLineAfter = entryVolume;  // the hint takes the empty line after this entry
 
@@ -118,6 +120,7 @@ void drawHint(int top) {
     if (optionnum == entryController && !isController) hint = "no controller detected";
     else if (optionnum == entryTrack || optionnum == entryVolume) hint = "use left / right to adjust";
     else if (optionnum == entryHardcore) hint = "more enemies > game will restart";
+    else if (optionnum == entrySeeded) hint = "a new run on a seed you type";
     if (hint != nullptr) drawTextCentred(hint, lineY(top, hintLineAfter + 1), txtSize, ranCol());
 }
 
@@ -147,6 +150,7 @@ bool drawSubScreen() {
     else if (exiton) drawExit();
     else if (resettimes) drawresettimes();
     else if (restarton) drawrestartconfirm();
+    else if (seedon) drawSeedEntry();
     else return false;
     return true;
 }
@@ -164,6 +168,7 @@ void closeOptionsMenu() {
     if (optionsChange) savesettings();
     optionson = creditson = helpon = exiton = resettimes = restarton = false;
     controlson = resetkeyson = bindwaiting = false;
+    seedon = seedconfirm = false;
 }
 
 void activateOption(int num) {
@@ -184,6 +189,7 @@ void activateOption(int num) {
         case entryResetTimes: resettimes = true; exitLR = false; break;
         case entryHardcore: switchHardcore(); break;
         case entryControls: openControls(); break;
+        case entrySeeded: openSeedEntry(); break;
         case entryExit: exiton = true; exitLR = false; break;
         default: break;  // the track and the volume change only with left and right
     }

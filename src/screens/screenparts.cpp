@@ -36,6 +36,7 @@ const char* shownscreen() {
         if (exiton) return "exit";
         if (resettimes) return "resettimes";
         if (restarton) return "restart";
+        if (seedon) return "seed";
         return "options";
     }
     if (intro) return "intro";

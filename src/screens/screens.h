@@ -26,6 +26,10 @@ inline int controlsCol = 0;        // the selected slot: the two keys, then the 
 inline bool bindwaiting = false;   // a key or button for the selected slot is awaited
 inline int controlsUsedFrame = -1; // the frame the controls screen used the frame's keys itself
 inline std::string controlsNote;   // why the last key was not bound, shown under the table
+inline bool seedon = false;        // the seeded run's digits are shown over the options menu
+inline bool seedconfirm = false;   // its question before the run in play is thrown away
+inline std::string seedText;       // the seed typed so far, digits only
+inline int seedCursor = 0;         // the digit under the cursor; seedText's length is the empty slot after it
 
 // A stick must be pushed further than this before a menu counts it, so a pad resting a little
 // off centre never moves a selection or flips an answer.
@@ -69,6 +73,17 @@ void controlsBack();
 void controlsKey(int key);
 void controlsButton(int button);
 
+// ---- Seeded run, shown over the options menu ---------------------------------------------------
+// Digits typed (Backspace deletes), or turned by up and down under a cursor that left and right
+// move; confirmed, and answered "Y", a new run starts on that seed as `--seed` would start it.
+void openSeedEntry();
+void drawSeedEntry();
+// The typed seed's digits changed one at a time; a change that would leave the seed's range is refused.
+bool typeSeedDigit(int digit);   // at the cursor, which moves on past it
+void eraseSeedDigit();           // the one before the cursor
+void turnSeedDigit(int dir);     // the one under the cursor, +1 or -1, 9 and 0 wrapping round
+void moveSeedCursor(int dir);    // -1 left, +1 right, over the digits and the empty slot after them
+
 // ---- Information screens, shown over the options menu ------------------------------------------
 void drawHelp();
 // The help's lines, the controls named as they are bound ("SPACE key / xbox a > attack").
@@ -95,7 +110,7 @@ struct ScreenPart {
 const ScreenPart* coveringScreen();
 
 // The screen the player sees, by name: "intro", "options", "help", "credits", "times", "exit",
-// "resettimes", "restart", "controls", "resetkeys", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".
+// "resettimes", "restart", "seed", "controls", "resetkeys", "shop", "bonus", "win", "nextlevel", "died", "map", "inventory" or "play".
 const char* shownscreen();
 
 // ---- Pieces the screens share ------------------------------------------------------------------

@@ -116,6 +116,9 @@ void bindinput(xinput& in, const xbindings& t, const xdevices& dev, bool control
     // Y and N answer a question by their letters, whatever else they do.
     in.keyY = dev.keyPressed(KEY_Y);
     in.keyN = dev.keyPressed(KEY_N);
+    // Digits type a seed, from the row above the letters or the number pad.
+    for (int d = 0; d < 10; ++d) in.*digitKeys[d] = dev.keyPressed(KEY_ZERO + d) || dev.keyPressed(KEY_KP_0 + d);
+    in.keyBackspace = dev.keyPressed(KEY_BACKSPACE);
     in.padAvailable = dev.padAvailable;
     if (!dev.padAvailable) return;
     const auto padPressed = [&](int act) { return anyHeld(t[static_cast<std::size_t>(act)].pads, dev.padPressed); };

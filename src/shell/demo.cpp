@@ -68,6 +68,10 @@ double frameStart = 0, firstFrameStart = 0, slowestFrame = 0;
 constexpr int stuckLimit = 10 * fps;  // frames walled in that make a soft-lock
 int stuckFrames = 0;                  // frames in a row the knight could not step anywhere
 bool softlocked = false;
+int replayFrame = 0;     // frames of the played demo used so far (a seeded run restarts runFrame)
+std::string startworld;  // the world as start-up built it, before its first frame
+bool seededNext = false; // the run in play gives way to a seeded one at the end of this frame
+uint64_t seededSeed = 0;
 
 // A soft-lock: the knight in play with no step open in any of the four directions, for ten
 // seconds on end. A moving block or a closing trap may hold it for a moment; for ten seconds, the
@@ -220,7 +224,13 @@ std::string summaryLine() {
            " room=" + std::to_string(roomNum) + " hp=" + std::to_string(pl.hp) + " coins=" +
            std::to_string(pl.coins) + " time=" + clock + " knight=" + knight + " screen=" + shownscreen() +
            " kills=" + std::to_string(killCount()) + " companionshots=" + std::to_string(companionShots) +
-           " checksum=" + hex(statechecksum());
+           " seed=" + std::to_string(seed) + " checksum=" + hex(statechecksum());
+}
+
+// A run of recorded frames in a snapshot: its length, then its input in few bytes.
+void keep(xsnap& s, xdemorun& run) {
+    keep(s, run.count);
+    keepinput(s, run.in);
 }
 
 void keepdemo(xsnap& s) {
@@ -231,6 +241,7 @@ void keepdemo(xsnap& s) {
 void followkeptrun() {
     reader = xdemoreader{&played};
     for (int k = 0; k < runFrame; ++k) reader.next();
+    replayFrame = runFrame;
 }
 
 void recordframe(const xinput& in) { addDemoFrame(recorded, in); }
@@ -247,6 +258,8 @@ int playedframes() { return runFrame; }
 
 bool preparerun() {
     runFrame = 0;
+    replayFrame = 0;
+    seededNext = false;
     stuckFrames = 0;
     softlocked = false;
     quitgame = false;
@@ -286,9 +299,9 @@ bool applydemosettings() {
     return true;
 }
 
-void startrun() {
-    const int startLevel = playing ? played.startLevel : runopts.startLevel;
-    const bool intro = playing ? played.intro : !runopts.skipIntro;
+namespace {
+// A new recorded demo for the run starting now.
+void beginrecording(int startLevel, bool intro) {
     recorded = xdemo{};
     recorded.seed = seed;
     recorded.width = scrW;
@@ -296,6 +309,37 @@ void startrun() {
     recorded.startLevel = startLevel;
     recorded.intro = intro;
     recorded.settings = settingsText();
+}
+
+// The seeded run replaces the one in play: every start value back as start-up left them, then the
+// generator on the new seed draws the world again in start-up's order, and play begins at once.
+void startseededrun() {
+    seededNext = false;
+    closeOptionsMenu();
+    droppedrun();
+    restoreworld(startworld);
+    seed = seededSeed;
+    seedRandom(seed);
+    makeworld();
+    runFrame = 0;
+    stuckFrames = 0;
+    beginrecording(1, false);
+    skipintro();
+    std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+}
+}  // namespace
+
+void seededrun(uint64_t newSeed) {
+    seededNext = true;
+    seededSeed = newSeed;
+}
+
+void startrun() {
+    const int startLevel = playing ? played.startLevel : runopts.startLevel;
+    const bool intro = playing ? played.intro : !runopts.skipIntro;
+    startworld = worldsnapshot();
+    beginrecording(startLevel, intro);
     if (startLevel != 1) startonlevel(startLevel);
     if (!intro) skipintro();
     for (const std::string& item : runopts.gives) grantItemNamed(item);
@@ -306,6 +350,7 @@ void startrun() {
 
 void readframeinput() {
     if (playing) keysPressed.clear();  // a replay's keys are its record's alone
+    if (playing) ++replayFrame;
     input = playing ? reader.next() : readinput();
     recordframe(input);
     if (runopts.dieAt == runFrame + 1) fatalhit();
@@ -348,8 +393,9 @@ void afterframe() {
         if (!putaside(why)) shotFailed = true;  // the exit status says a file was not written
         quitgame = true;
     }
-    if (playing && runFrame >= played.frames) quitgame = true;
+    if (playing && replayFrame >= played.frames) quitgame = true;
     if (runopts.frames > 0 && runFrame >= runopts.frames) quitgame = true;
+    if (seededNext && !quitgame) startseededrun();
 }
 
 int finishrun() {

@@ -64,7 +64,8 @@ private:
 };
 
 // The run's end as one line: frames, level, room, hit points, coins, run time, the knight's
-// centre in room pixels and a checksum of the game state, which two replays of one demo share.
+// centre in room pixels, the run's seed and a checksum of the game state, which two replays of
+// one demo share.
 std::string summaryLine();
 uint64_t statechecksum();
 
@@ -98,6 +99,10 @@ int runHeight();
 // After the window opened: a demo played on a screen of another size is refused (false).
 bool checkrunsize(int width, int height);
 uint64_t runSeed();
+// The options menu's seeded run: at the end of this frame the run in play gives way to a new one
+// on `seed`, the very run `--seed` with `--skip-intro` starts, recorded as a demo of its own from
+// its first frame (frames, shots and --frames count from there).
+void seededrun(uint64_t seed);
 // The settings a demo was recorded with, applied instead of reading the settings file; false
 // when not playing a demo.
 bool applydemosettings();

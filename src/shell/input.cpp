@@ -37,7 +37,7 @@ bool controlsTookKey() { return controlsUsedFrame == frames; }
 
 void openOptions() {
     pause = true;
-    creditson = helpon = exiton = resettimes = restarton = false;
+    creditson = helpon = exiton = resettimes = restarton = seedon = seedconfirm = false;
     controlson = resetkeyson = bindwaiting = false;
     optionson = true;
     optionsChange = false;
@@ -107,7 +107,7 @@ void onPadMenu() {
         closeOptions();
         timeson = false;  // the whole menu closes, a best-times list shown over it included
     } else {
-        creditson = helpon = exiton = resettimes = restarton = false;
+        creditson = helpon = exiton = resettimes = restarton = seedon = seedconfirm = false;
         controlson = resetkeyson = bindwaiting = false;
         optionsChange = false;
         optionson = true;

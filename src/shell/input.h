@@ -40,7 +40,16 @@ struct xinput {
     // the touch controls show: their stick and buttons came through the pad's fields above, which
     // then count whatever the pad option says
     bool touch = false;
+    // keyboard: a digit (on the row or the number pad) or Backspace pressed this frame, for typing
+    // a seed
+    bool key0 = false, key1 = false, key2 = false, key3 = false, key4 = false, key5 = false, key6 = false,
+         key7 = false, key8 = false, key9 = false, keyBackspace = false;
 };
+
+// The digit keys pressed this frame, 0 to 9 in order of their fields.
+inline constexpr bool xinput::*digitKeys[10] = {&xinput::key0, &xinput::key1, &xinput::key2, &xinput::key3,
+                                                &xinput::key4, &xinput::key5, &xinput::key6, &xinput::key7,
+                                                &xinput::key8, &xinput::key9};
 
 inline xinput input;  // this frame's input, the only one the game reads
 // The keys pressed this frame, in order, as the keyboard gave them (none in a replay): the controls
@@ -53,6 +62,11 @@ void inpFrom(const xinput& in);
 void checkcontrollerWith(bool padAvailable);
 // The pad's fields count: pad input is on, or the touch controls filled them.
 bool padHeard(const xinput& in);
+
+class xsnap;
+// One frame of input in a kept run's snapshot: the fields that are on as the bits of one number,
+// then the values that are not 0. An hour of recorded input keeps to a small file this way.
+void keepinput(xsnap& s, xinput& in);
 
 // One frame of input as demo text: the fields that are on, by name, floats as name=value,
 // separated by spaces; an empty string for a frame without input.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/input.h"
+#include "shell/snapshot.h"
 
 namespace mw {
 
@@ -56,11 +57,22 @@ constexpr xinputfield inputFields[] = {
     {"keyW", &xinput::keyW, nullptr},
     {"keyS", &xinput::keyS, nullptr},
     {"touch", &xinput::touch, nullptr},
+    {"key0", &xinput::key0, nullptr},
+    {"key1", &xinput::key1, nullptr},
+    {"key2", &xinput::key2, nullptr},
+    {"key3", &xinput::key3, nullptr},
+    {"key4", &xinput::key4, nullptr},
+    {"key5", &xinput::key5, nullptr},
+    {"key6", &xinput::key6, nullptr},
+    {"key7", &xinput::key7, nullptr},
+    {"key8", &xinput::key8, nullptr},
+    {"key9", &xinput::key9, nullptr},
+    {"keyBackspace", &xinput::keyBackspace, nullptr},
 };
 
 // A field added to xinput but not named above would be left out of every demo. This trips when
 // the record changes size, as a reminder to name the new field there (then update both numbers).
-static_assert(sizeof(xinput) == 48 && std::size(inputFields) == 34,
+static_assert(sizeof(xinput) == 60 && std::size(inputFields) == 45,
               "name every field of xinput in inputFields");
 
 const xinputfield* findField(const std::string& name) {
@@ -90,6 +102,34 @@ bool parseFloat(const std::string& text, float& out) {
     return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
 }
 }  // namespace
+
+void keepinput(xsnap& s, xinput& in) {
+    static_assert(std::size(inputFields) <= 64, "one bit for each field");
+    uint64_t on = 0;
+    for (std::size_t i = 0; i < std::size(inputFields); ++i) {
+        const xinputfield& f = inputFields[i];
+        if (f.flag != nullptr ? in.*(f.flag) : in.*(f.axis) != 0) on |= uint64_t{1} << i;
+    }
+    s.raw(on);
+    if (!s.reading()) {
+        for (std::size_t i = 0; i < std::size(inputFields); ++i)
+            if (inputFields[i].axis != nullptr && (on >> i & 1) != 0) s.raw(in.*(inputFields[i].axis));
+        return;
+    }
+    in = xinput{};
+    // Only what writes back to the same bytes reads whole: no bit past the fields, no value of 0.
+    if (std::size(inputFields) < 64 && on >> std::size(inputFields) != 0) s.fail();
+    for (std::size_t i = 0; i < std::size(inputFields) && !s.broken(); ++i) {
+        const xinputfield& f = inputFields[i];
+        if ((on >> i & 1) == 0) continue;
+        if (f.flag != nullptr) {
+            in.*(f.flag) = true;
+            continue;
+        }
+        s.raw(in.*(f.axis));
+        if (in.*(f.axis) == 0) s.fail();
+    }
+}
 
 std::vector<std::string> inputFieldNames() {
     std::vector<std::string> names;

@@ -83,10 +83,13 @@ uint64_t snapshotLayout() {
 }
 
 std::string worldsnapshot() {
-    xsnap s = xsnap::writer();
+    // The last snapshot's size, and a little more: the next one is about as large.
+    static std::size_t lastSize = 0;
+    xsnap s = xsnap::writer(lastSize + lastSize / 8);
     keepdemo(s);
     keepworld(s);
-    return s.bytes();
+    lastSize = s.bytes().size();
+    return s.release();
 }
 
 bool restoreworld(const std::string& bytes) {
@@ -224,6 +227,12 @@ void afterkeptframe() {
         keptWritten = false;
     }
     if (keptnoticeT > 0) --keptnoticeT;
+}
+
+void droppedrun() {
+    if (!keptWritten) return;
+    removeKeptRun();
+    keptWritten = false;
 }
 
 void drawkeptnotice() {

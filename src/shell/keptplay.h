@@ -51,6 +51,8 @@ void takeup();
 bool keptrunframe();
 // End of a frame: a kept file this run wrote goes when the run ends (died, won, restarted).
 void afterkeptframe();
+// The run in play ends for another (a seeded run): a kept file it wrote goes with it.
+void droppedrun();
 // The notice of a refused kept file, drawn over the first seconds of play.
 void drawkeptnotice();
 

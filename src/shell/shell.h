@@ -157,6 +157,9 @@ void inp();
 // ---- Draw passes (drawpasses.cpp) -----------------------------------------------------------------
 void drawcam();
 void drawnocam();
+// The world a run starts with, drawn from the generator in this one order (rain, level, the died
+// screen's splat), so a seed always builds the same start.
+void makeworld();
 void skipintro();  // straight into play, as when the countdown ends
 
 }  // namespace mw

@@ -17,13 +17,20 @@ namespace mw {
 // or a list longer than what is left marks the snapshot broken; nothing is read after that.
 class xsnap {
 public:
-    static xsnap writer() { return xsnap(false, {}); }
+    // A writer with room for `expected` bytes, so a large snapshot grows its buffer once instead
+    // of copying it at every doubling.
+    static xsnap writer(std::size_t expected = 0) {
+        xsnap s(false, {});
+        s.bytes_.reserve(expected);
+        return s;
+    }
     static xsnap reader(std::string bytes) { return xsnap(true, std::move(bytes)); }
 
     bool reading() const { return reading_; }
     bool broken() const { return broken_; }
     bool allRead() const { return !broken_ && pos_ == bytes_.size(); }
     const std::string& bytes() const { return bytes_; }
+    std::string release() { return std::move(bytes_); }  // the written bytes, handed over without a copy
     void fail() { broken_ = true; }  // what was read makes no sense
 
     // Plain values and records without lists or text, byte for byte.

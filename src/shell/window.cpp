@@ -232,26 +232,30 @@ bool initialWindow() {
     makeshaders();
     resourcesLoaded = true;
     makeaudio();
-    makefxinitial();
     makeimgs();
     setShapesFromAtlas();
-    makebosses();
-    makelevel();
-    makecompanions();
-    makeplayer();
+    makeworld();
     maketimes();
-    cams();
     if (bgMusicNum < 0 || bgMusicNum >= static_cast<int>(backMusic.size())) bgMusicNum = 0;
     if (!backMusic.empty()) {
         music = backMusic[static_cast<size_t>(bgMusicNum)];
         music.looping = true;
     }
     upvolume();
+    return true;
+}
+
+void makeworld() {
+    makefxinitial();
+    makebosses();
+    makelevel();
+    makecompanions();
+    makeplayer();
+    cams();
     diedRec = Rectangle{cnt.x - bsU, cnt.y - bsU, bsU2, bsU2};
     if (!splats.empty()) diedIMG = splats[static_cast<size_t>(rInt(0, static_cast<int>(splats.size())))];
     endgameT = winScreenT;
     endpicrec = endPictureStart();
-    return true;
 }
 
 void frameloop() {

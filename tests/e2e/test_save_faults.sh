@@ -11,7 +11,7 @@ printf '1,0,0,1,0,0,1,1,0,2,0' >"$MW_RUN_FROM/etc/st.000"
 printf '300,360,420,480,540,600,720,840,960,1200' >"$MW_RUN_FROM/etc/sc.000"
 
 # Two settings saves and one best-times save, then a walk. Going up from the first entry of the
-# options menu wraps round to exit, controls, hard-core, then reset times.
+# options menu wraps round to exit, seeded run, controls, hard-core, then reset times.
 mw_demo "$MW_TMP/saves.dem" --seed 5 --settings "1,0,0,1,0,0,1,1,0,2,0" <<'EOF2'
 at 2 escape
 at 5 space
@@ -21,9 +21,10 @@ at 15 upPressed
 at 30 upPressed
 at 45 upPressed
 at 60 upPressed
-at 75 space
-at 80 keyY
-at 85 escape
+at 75 upPressed
+at 90 space
+at 95 keyY
+at 100 escape
 80 right
 20
 EOF2
@@ -55,7 +56,7 @@ KEPT_BASE="$MW_RUN_FROM"
 printf 'an older kept run' >"$KEPT_BASE/etc/rn.000"
 for fault in full readonly; do
   MW_FAULT=$fault MW_FAULT_DIR="$MW_TMP/run$((MW_RUNS + 1))/etc" LD_PRELOAD="$MW_FAULTFS" \
-    mw_run --play "$MW_TMP/saves.dem" --putaside-at 100
+    mw_run --play "$MW_TMP/saves.dem" --putaside-at 110
   [ "$MW_STATUS" = 1 ] || mw_fail "$fault: a kept run that could not be written ended with status $MW_STATUS"
   [ "$(grep -c 'rn\.000' <<<"$MW_ERR")" = 1 ] || mw_fail "$fault: expected one line about rn.000, got: $MW_ERR"
   [ "$(cat "$MW_GAME_DIR/etc/rn.000")" = "an older kept run" ] || mw_fail "$fault: the older kept run changed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The options menu and the screens a run passes through, on a fixed seed and exact frames:
 # Escape puts "options" in place of the room; Up from the first entry selects "exit", whose
-# question Y answers by quitting with status 0; Right on the volume rewrites etc/st.000 only when
+# question Y answers by quitting with status 0; a seed typed into "seeded run" starts that seed's
+# own run; Right on the volume rewrites etc/st.000 only when
 # the menu closes; a death shows "you died", then the best times, then a new run's countdown.
 source "$(dirname "$0")/lib.sh"
 mw_prepare
@@ -52,12 +53,13 @@ mw_log "Y on the exit question quit at frame 20 with status 0"
 options="$MW_ARTIFACTS/screens-options.png"
 # The title "options" (size 50, 25 pixels here) at the top, in place of the room.
 title_w=$(centred_text "$options" 2 32 60 110 "the options title")
-[ "$(mw_mean 150 320 340 40 "$MW_TMP/play.png")" -gt 10 ] || mw_fail "the room is not drawn before Escape"
-[ "$(mw_mean 150 320 340 40 "$options")" -lt 3 ] || mw_fail "the room still shows under the options menu"
-# Eighteen labels from y = 40 down, one empty line before "restart game": the last is "exit".
-read -r w h x y <<<"$(textbox "$options" "200x300+260+35")"
-[ "$y" -le 7 ] && [ $((y + h)) -ge 280 ] && [ $((y + h)) -le 290 ] ||
-  mw_fail "the menu's labels span rows $((35 + y))..$((35 + y + h)), not 40..320"
+# (left of the labels, where the room's floor and walls were)
+[ "$(mw_mean 150 60 100 260 "$MW_TMP/play.png")" -gt 10 ] || mw_fail "the room is not drawn before Escape"
+[ "$(mw_mean 150 60 100 260 "$options")" -lt 3 ] || mw_fail "the room still shows under the options menu"
+# Nineteen labels from y = 40 down, one empty line before "restart game": the last is "exit".
+read -r w h x y <<<"$(textbox "$options" "200x305+260+35")"
+[ "$y" -le 7 ] && [ $((y + h)) -ge 295 ] && [ $((y + h)) -le 305 ] ||
+  mw_fail "the menu's labels span rows $((35 + y))..$((35 + y + h)), not 40..335"
 mw_log "options shown: title $title_w pixels wide, labels down to row $((35 + y + h))"
 
 exitq="$MW_ARTIFACTS/screens-exit.png"
@@ -66,6 +68,54 @@ exit_w=$(centred_text "$exitq" 130 40 20 55 "the exit question's title")
 [ "$(reddish "$exitq" 60x24+280+165)" -gt 60 ] || mw_fail "the exit question does not open on a red N"
 [ "$(greenish "$exitq" 60x24+280+165)" -lt 10 ] || mw_fail "the exit question opens on Y"
 mw_log "the exit question opened on N after Up from the first entry and Space"
+
+# ---- "seeded run": 402 typed, confirmed, and the run is seed 402's own -----------------------------
+# Up twice from the first entry reaches "seeded run"; Space opens its digits, 4 0 2 are typed, Space
+# asks (opening on N) and Y starts the run at the end of frame 46. Ten frames into the new run
+# Escape shows the options menu with the new seed at its foot. The process goes on to the demo's
+# frame 60, so the new run ends on its own frame 14. (Frames of --shot count from the new run's
+# start once it began: the picture of frame 13 is written twice, the new run's last.)
+mw_demo "$MW_TMP/seeded.dem" --seed 3 <<'EOF'
+at 5 escape
+at 8 upPressed
+at 20 upPressed
+at 32 space
+at 36 key4
+at 38 key0
+at 40 key2
+at 42 space
+at 46 keyY
+at 56 escape
+4
+EOF
+mw_play "$MW_TMP/seeded.dem" --shot 13:"$MW_TMP/own13.png" --shot 41:"$MW_ARTIFACTS/screens-seed.png" \
+  --shot 44:"$MW_ARTIFACTS/screens-seed-question.png"
+typed=$MW_SUMMARY
+grep -qx 'seed 402' <<<"$MW_OUT" || mw_fail "the seeded run did not say its seed: $MW_OUT"
+[ "$(mw_summary seed)" = 402 ] && [ "$(mw_summary frames)" = 14 ] && [ "$(mw_summary screen)" = options ] ||
+  mw_fail "not seed 402's run, 14 frames in, menu open: $typed"
+# The cursor waits on the empty slot after the three digits: a faint green box right of centre.
+cursor=$(convert "$MW_ARTIFACTS/screens-seed.png" -crop 100x40+320+140 +repage -fx 'g > 0.2 && r < 0.15 ? 1 : 0' \
+  -format '%[fx:int(mean * w * h)]' info:)
+[ "$cursor" -gt 100 ] || mw_fail "no cursor box after the typed digits ($cursor green pixels)"
+question="$MW_ARTIFACTS/screens-seed-question.png"
+centred_text "$question" 130 30 120 170 'the seeded run question' >/dev/null
+[ "$(reddish "$question" 120x30+260+160)" -gt 60 ] || mw_fail "the seeded run question does not open on a red N"
+[ "$(greenish "$question" 120x30+260+160)" -lt 10 ] || mw_fail "the seeded run question opens on Y"
+# The same menu on frame 10 of a demo of seed 402 from its start: the run the typed seed promises.
+mw_demo "$MW_TMP/seed402.dem" --seed 402 <<'EOF'
+at 10 escape
+4
+EOF
+mw_play "$MW_TMP/seed402.dem" --shot 13:"$MW_ARTIFACTS/screens-seed402.png"
+[ "$MW_SUMMARY" = "$typed" ] || mw_fail "the typed seed's run is not seed 402's: '$typed', not '$MW_SUMMARY'"
+[ "$(mw_diff "$MW_TMP/own13.png" "$MW_ARTIFACTS/screens-seed402.png")" = 0.0000 ] ||
+  mw_fail "the seeded run's menu looks other than seed 402's"
+# Its seed line at the foot of the room is not seed 3's.
+seedline() { convert "$1" -crop 200x16+220+335 +repage -threshold 50% -format '%#' info:; }
+[ "$(seedline "$MW_TMP/own13.png")" != "$(seedline "$MW_ARTIFACTS/screens-options.png")" ] ||
+  mw_fail "the menu's seed line reads as seed 3's"
+mw_log "seeded run: 402 typed, asked on N, Y: the run and its menu are seed 402's"
 
 # ---- Right on the volume, saved when the menu closes ------------------------------------------------
 # Nine steps down from "hp bars" reach "volume" (a step every 12 frames at most), then Right.

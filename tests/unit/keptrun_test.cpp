@@ -2,6 +2,7 @@
 // snapshot brings back a world that steps on exactly as the one it was taken from.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "atlas/atlas.h"
@@ -14,6 +15,7 @@
 #include "shell/demo.h"
 #include "shell/keptplay.h"
 #include "shell/shell.h"
+#include "shell/snapshot.h"
 #include "testsupport.h"
 
 using namespace mw;
@@ -178,4 +180,33 @@ TEST_F(SnapshotTest, BytesThatDoNotReadWholeChangeNothing) {
         EXPECT_FALSE(restoreworld(bad));
         EXPECT_EQ(summaryLine(), now);
     }
+}
+
+// A frame of recorded input comes back from its few bytes field for field; bytes that would write
+// back otherwise (a bit past the fields, a value of 0 marked as set) do not read whole.
+TEST(KeptInput, AFrameComesBackAndOnlyItsOwnSpellingReads) {
+    xinput in;
+    in.right = in.space = in.key7 = in.keyBackspace = true;
+    in.stickX = -0.75f;
+    in.mouseY = 312.5f;
+    xsnap w = xsnap::writer();
+    keepinput(w, in);
+    EXPECT_EQ(w.bytes().size(), sizeof(uint64_t) + 2 * sizeof(float));
+    xinput back;
+    back.up = true;  // whatever was there goes
+    xsnap r = xsnap::reader(w.bytes());
+    keepinput(r, back);
+    ASSERT_TRUE(r.allRead());
+    EXPECT_EQ(inputText(back), inputText(in));
+
+    std::string pastFields = w.bytes();
+    pastFields[7] = static_cast<char>(0x80);  // the number's top bit: no field has it
+    xsnap bad = xsnap::reader(pastFields);
+    keepinput(bad, back);
+    EXPECT_TRUE(bad.broken());
+    std::string zero = w.bytes();
+    std::memset(zero.data() + sizeof(uint64_t), 0, sizeof(float));
+    xsnap bad2 = xsnap::reader(zero);
+    keepinput(bad2, back);
+    EXPECT_TRUE(bad2.broken());
 }

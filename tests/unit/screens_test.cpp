@@ -117,8 +117,8 @@ TEST_F(Screens, NavigationMovesOneEntryAndWrapsAtBothEnds) {
         int before, after;
     };
     const Case cases[] = {
-        {"W or Up from the first entry", keys({&xinput::upPressed}), 0, 17},
-        {"S or Down from the last entry", keys({&xinput::downPressed}), 17, 0},
+        {"W or Up from the first entry", keys({&xinput::upPressed}), 0, 18},
+        {"S or Down from the last entry", keys({&xinput::downPressed}), 18, 0},
         {"pad up held", keys({&xinput::padUp}), 5, 4},
         {"pad down held", keys({&xinput::padDown}), 5, 6},
         {"stick pushed fully up", stick(0, -1), 5, 4},
@@ -152,7 +152,7 @@ TEST_F(Screens, ActivatingAnEntrySwitchesItsOptionOrOpensItsScreen) {
     const Case cases[] = {
         {0, &hpBarsOn},  {1, &scanlineson}, {2, &artifactson}, {3, &shaderon},   {4, &platkrecon},
         {5, &invincible}, {7, &musicon},    {10, &restarton},  {11, &timeson},   {12, &helpon},
-        {13, &creditson}, {14, &resettimes}, {16, &controlson}, {17, &exiton},
+        {13, &creditson}, {14, &resettimes}, {16, &controlson}, {17, &seedon}, {18, &exiton},
     };
     const xinput confirms[] = {keys({&xinput::space}), keys({&xinput::padA}), keys({&xinput::padTrigger})};
     int k = 0;
@@ -172,7 +172,7 @@ TEST_F(Screens, ActivatingAnEntrySwitchesItsOptionOrOpensItsScreen) {
 }
 
 TEST_F(Screens, TheOpenedScreenIgnoresThePressThatOpenedIt) {
-    openMenu(17);
+    openMenu(18);
     frame(drawOptions, keys({&xinput::space}));
     ASSERT_TRUE(exiton);
     frame(drawOptions);
@@ -410,7 +410,7 @@ TEST_F(Screens, ResetTimesAnswers) {
 }
 
 TEST_F(Screens, YOnTheExitQuestionKeepsTheRunAndQuitsAfterSaving) {
-    openMenu(17);
+    openMenu(18);
     exiton = true;
     exitLR = false;
     frame(drawOptions, keys({&xinput::keyY}));
@@ -479,7 +479,7 @@ TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
                                   "player atk range", "invincible", "use controller",    "music",
                                   "music track",    "volume - 0 is off", "restart game", "best times",
                                   "help",           "credits",      "reset times",       "hardcore",
-                                  "controls",       "exit"};
+                                  "controls",       "seeded run",   "exit"};
     const auto picture = [](const std::function<void()>& draw) { return mwtest::drawnPicture(scrW, scrH, draw); };
     openMenu(8);        // the track: the hint line shows
     fadeblink2 = 0;     // and the highlight bar does not
@@ -491,9 +491,9 @@ TEST_F(Screens, TheLabelsStandInOrderAroundTheHintLine) {
         drawOptions();
     });
     Image alone = picture([&] {
-        for (int k = 0; k < 18; ++k) DrawText(labels[k], labelX, lineY(k < 10 ? k : k + 1), txtSize, WHITE);
+        for (int k = 0; k < 19; ++k) DrawText(labels[k], labelX, lineY(k < 10 ? k : k + 1), txtSize, WHITE);
     });
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < 19; ++k) {
         const int y = lineY(k < 10 ? k : k + 1), w = MeasureText(labels[k], txtSize);
         int differ = 0;
         for (int py = y; py < y + txtSize; ++py)
@@ -638,3 +638,98 @@ TEST_F(Screens, TheWinScreenCannotBeLeftWhileLocked) {
 }
 
 }  // namespace
+
+// ---- Seeded run ---------------------------------------------------------------------------------
+
+// Typing, pad and mouse all edit the same digits; a digit that would take the seed past the
+// largest one is refused.
+TEST_F(Screens, SeededRunDigitsTypePadAndClick) {
+    openMenu(17);
+    frame(drawOptions, keys({&xinput::space}));
+    ASSERT_TRUE(seedon);
+    frame(drawOptions, keys({&xinput::key1}));
+    frame(drawOptions, keys({&xinput::key2}));
+    frame(drawOptions, keys({&xinput::key7}));
+    EXPECT_EQ(seedText, "127");
+    frame(drawOptions, keys({&xinput::keyBackspace}));
+    EXPECT_EQ(seedText, "12");
+    EXPECT_EQ(seedCursor, 2) << "the cursor waits on the empty slot after the digits";
+    optionT = 0;
+    frame(drawOptions, keys({&xinput::padLeft}));
+    EXPECT_EQ(seedCursor, 1);
+    frame(drawOptions, keys({&xinput::padUp}));
+    EXPECT_EQ(seedText, "12") << "one move of the pad every menu step";
+    optionT = 0;
+    frame(drawOptions, keys({&xinput::padUp}));
+    EXPECT_EQ(seedText, "13");
+    optionT = 0;
+    frame(drawOptions, stick(0, 1));
+    optionT = 0;
+    frame(drawOptions, keys({&xinput::padDown}));
+    optionT = 0;
+    frame(drawOptions, keys({&xinput::padDown}));
+    optionT = 0;
+    frame(drawOptions, keys({&xinput::padDown}));
+    EXPECT_EQ(seedText, "19") << "down from 0 wraps round to 9";
+    optionT = 0;
+    frame(drawOptions, keys({&xinput::padRight}));
+    frame(drawOptions, keys({&xinput::key5}));
+    EXPECT_EQ(seedText, "195");
+
+    seedText = "18446744073709551615";
+    seedCursor = 0;
+    EXPECT_FALSE(typeSeedDigit(1)) << "a 21st digit";
+    turnSeedDigit(1);
+    EXPECT_EQ(seedText, "18446744073709551615") << "2 in front would pass the largest seed";
+    seedText = "1844674407370955161";
+    seedCursor = 19;
+    EXPECT_FALSE(typeSeedDigit(6));
+    EXPECT_TRUE(typeSeedDigit(5));
+    EXPECT_EQ(seedCursor, 19) << "twenty digits leave no empty slot";
+
+    // A click on a digit's upper half turns it up and puts the cursor there.
+    openSeedEntry();
+    frame(drawOptions, keys({&xinput::key4}));
+    frame(drawOptions, keys({&xinput::key4}));
+    frame(drawOptions);
+    const float left = cnt.x - static_cast<float>(txU4) * 3 / 2;  // two digits and the empty slot
+    frame(drawOptions, clickAtRoom(Vector2{left + 3, cnt.y - static_cast<float>(txU6) + 2}));
+    EXPECT_EQ(seedText, "54");
+    EXPECT_EQ(seedCursor, 0);
+}
+
+// Space asks first, opening on "N"; N goes back to the digits; Y starts the run at the end of the
+// frame. The run is the seed's own whatever was played before it, and it records from frame 0.
+TEST_F(Screens, SeededRunConfirmedStartsTheSeedsRun) {
+    seedRandom(7);
+    makeworld();
+    startrun();  // start-up: the start values a seeded run goes back to
+    const auto seeded = [&](int levelBefore, int coinsBefore) {
+        levelnum = levelBefore;
+        pl.coins = coinsBefore;
+        openMenu(17);
+        frame(drawOptions, keys({&xinput::space}));
+        for (auto key : {&xinput::key4, &xinput::key0, &xinput::key2}) frame(drawOptions, keys({key}));
+        exitLR = true;
+        frame(drawOptions, keys({&xinput::padA}));
+        EXPECT_TRUE(seedconfirm);
+        EXPECT_FALSE(exitLR) << "the question opens on N";
+        frame(drawOptions, keys({&xinput::space}));
+        EXPECT_FALSE(seedconfirm) << "N goes back to the digits";
+        EXPECT_EQ(seedText, "402");
+        frame(drawOptions, keys({&xinput::space}));
+        frame(drawOptions, keys({&xinput::keyY}));
+        EXPECT_FALSE(optionson);
+        EXPECT_EQ(levelnum, levelBefore) << "the run changes only when the frame is over";
+        afterframe();
+        EXPECT_EQ(runSeed(), 402u);
+        EXPECT_EQ(playedframes(), 0);
+        EXPECT_EQ(levelnum, 1);
+        EXPECT_EQ(pl.coins, 0);
+        EXPECT_FALSE(intro || mw::pause) << "in play at once";
+        return statechecksum();
+    };
+    const uint64_t first = seeded(3, 40);
+    for (int k = 0; k < 5; ++k) rInt(0, 10);  // more play draws from the generator
+    EXPECT_EQ(seeded(5, 2), first);
+}

@@ -871,7 +871,7 @@ async function bindings(browser, base) {
     Module._mosswick_keyname = spy;
   });
   await game.press('Escape');
-  for (let k = 0; k < 2; ++k) await game.press('ArrowUp', 3, 12);  // "exit", then "controls"
+  for (let k = 0; k < 3; ++k) await game.press('ArrowUp', 3, 12);  // "exit", "seeded run", then "controls"
   await game.press(' ', 3, 12);
   for (let k = 0; k < 4; ++k) await game.press('ArrowDown', 3, 12);  // down to attack
   await game.press(' ', 3, 12);  // its first key: the screen waits for the new one
@@ -883,12 +883,12 @@ async function bindings(browser, base) {
   if (!told.includes('74:106') || told.some(t => t.startsWith('27:') || t.startsWith('38:')))
     fail(`the page told the game J's name wrongly, or named Escape or Up: ${told}`);
 
-  // The same page again, this time ending by itself; up six entries from the top is "help".
+  // The same page again, this time ending by itself; up seven entries from the top is "help".
   game.log.length = 0;
   await game.page.goto(`${base}/?seed=3&size=640x360&frames=500`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
   await game.frames(10, 'the intro after a reload');
   await game.press('Escape');
-  for (let k = 0; k < 6; ++k) await game.press('ArrowUp', 3, 12);
+  for (let k = 0; k < 7; ++k) await game.press('ArrowUp', 3, 12);
   await game.press('j', 3, 12);
   const end = await game.ended(600);
   if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
