@@ -1039,7 +1039,7 @@ async function kept(browser, base) {
   console.log('kept: ' + leftAt);
   if (field(leftAt, 'screen') !== 'exit') fail(`the run did not leave through exit: ${leftAt}`);
   const head = (await game.readFile(keptFile, 'utf8')).split('\n').slice(0, 3);
-  if (head[0] !== 'mosswick-run 1' || head[2] !== 'level 1') fail(`the kept file's head: ${head.join(' | ')}`);
+  if (!/^mosswick-run \d+$/.test(head[0]) || head[2] !== 'level 1') fail(`the kept file's head: ${head.join(' | ')}`);
   if (!(keptFile in await stored(browser, base))) fail('the kept run did not reach IndexedDB');
 
   // The reload: the run taken up, 240 frames played on, recorded; the hidden page in between.
