@@ -30,14 +30,16 @@ mkdir -p "$OUT/crashes"
 # The state files' code, which every file reader links: the folder logic names all the files.
 STATE="src/persist/persist.cpp src/persist/platform_posix.cpp src/persist/platform_linux.cpp src/persist/statefolder.cpp
        src/persist/bindingsfile.cpp src/shell/bindings.cpp src/shell/keynames.cpp"
+# The world's snapshot, which the kept run holds and the demo's input record is written with.
+KEEP="src/shell/snapshot.cpp src/shell/helpers.cpp src/dungeon/dungeonkeep.cpp src/player/playerkeep.cpp
+      src/enemies/enemieskeep.cpp src/items/itemskeep.cpp src/effects/effectskeep.cpp src/screens/screenskeep.cpp
+      src/bonus/bonuskeep.cpp src/atlas/atlaskeep.cpp"
 declare -A SOURCES=(
   [settings]="$STATE"
   [times]="$STATE"
   [keys]="$STATE"
-  [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp"
-  [keptrun]="$STATE src/persist/keptrun.cpp src/shell/snapshot.cpp src/shell/helpers.cpp
-             src/dungeon/dungeonkeep.cpp src/player/playerkeep.cpp src/enemies/enemieskeep.cpp src/items/itemskeep.cpp
-             src/effects/effectskeep.cpp src/screens/screenskeep.cpp src/bonus/bonuskeep.cpp src/atlas/atlaskeep.cpp"
+  [demo]="src/shell/demofile.cpp src/shell/inputtext.cpp $KEEP"
+  [keptrun]="$STATE src/persist/keptrun.cpp $KEEP"
 )
 # The save code's platform layer asks raylib where the game lies, so the readers link raylib too.
 RAYLIB_LIBS=("$PREFIX/lib/libraylib.a" "$PREFIX/lib/libglfw3.a" -lGL -lX11 -lm -lpthread -ldl)
