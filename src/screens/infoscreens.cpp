@@ -42,8 +42,6 @@ const char* const creditLines[] = {
 
 constexpr int32_t answerDelay = fps / 5;
 
-int titleY() { return static_cast<int>(levY + txU); }
-
 // A title and lines of small text down the left of the centre, as help and credits show them.
 template <typename Lines>
 void drawTextPage(const char* title, const Lines& lines, int gapBefore) {

@@ -16,6 +16,8 @@ std::string formatTime(int seconds) {
     return text;
 }
 
+int titleY() { return static_cast<int>(levY + txU); }
+
 const ScreenPart* coveringScreen() {
     static const ScreenPart parts[] = {
         {&timeson, "times", drawTimes},     {&shopon, "shop", drawShop},

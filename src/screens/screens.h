@@ -134,6 +134,8 @@ void blackFill();
 // The run's seed at the foot of the room, so a player can share the run (died, win, options).
 void drawSeedLine();
 void drawTextCentred(const char* text, int y, int size, Color col);
+// Where a full-page screen's title stands (the best times, the credits, the seeded run).
+int titleY();
 // White text with a black copy 3 pixels left and 3 lower behind it, centred.
 void drawShadowed(const char* text, int y, int size);
 

@@ -30,7 +30,6 @@ bool tryText(const std::string& text) {
 
 int slots() { return static_cast<int>(seedText.size()) + (seedText.size() < seedDigitsMost ? 1 : 0); }
 
-int titleY() { return static_cast<int>(levY + txU); }
 int digitsY() { return static_cast<int>(cnt.y) - txU6; }
 float slotW() { return static_cast<float>(txU4); }
 
