@@ -92,7 +92,7 @@ const char* actionWord(int act) { return act >= 0 && act < actionCount ? actionW
 bool bindablekey(int key) { return key != KEY_END && builtinkeyname(key)[0] != '\0'; }
 bool bindablepad(int button) { return padname(button)[0] != '\0'; }
 
-void bindinput(xinput& in, const xbindings& t, const xdevices& dev, bool controls) {
+void bindinput(xinput& in, const xbindings& t, const xdevices& dev, bool controls, bool typing) {
     const auto pressed = [&](int act) { return anyHeld(t[static_cast<std::size_t>(act)].keys, dev.keyPressed); };
     const auto held = [&](int act) { return anyHeld(t[static_cast<std::size_t>(act)].keys, dev.keyDown); };
     in.escape = pressed(actOptions) || (controls && dev.keyPressed(KEY_ESCAPE));
@@ -117,8 +117,9 @@ void bindinput(xinput& in, const xbindings& t, const xdevices& dev, bool control
     in.keyY = dev.keyPressed(KEY_Y);
     in.keyN = dev.keyPressed(KEY_N);
     // Digits type a seed, from the row above the letters or the number pad.
-    for (int d = 0; d < 10; ++d) in.*digitKeys[d] = dev.keyPressed(KEY_ZERO + d) || dev.keyPressed(KEY_KP_0 + d);
-    in.keyBackspace = dev.keyPressed(KEY_BACKSPACE);
+    for (int d = 0; d < 10; ++d)
+        in.*digitKeys[d] = typing && (dev.keyPressed(KEY_ZERO + d) || dev.keyPressed(KEY_KP_0 + d));
+    in.keyBackspace = typing && dev.keyPressed(KEY_BACKSPACE);
     in.padAvailable = dev.padAvailable;
     if (!dev.padAvailable) return;
     const auto padPressed = [&](int act) { return anyHeld(t[static_cast<std::size_t>(act)].pads, dev.padPressed); };

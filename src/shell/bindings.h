@@ -79,7 +79,8 @@ struct xdevices {
 struct xinput;
 // Fills the record's key and button fields from the devices through `table`. With `controls`
 // (the controls screen is open) Escape always counts as the options key, so no binding can lock
-// the player in that screen.
-void bindinput(xinput& in, const xbindings& table, const xdevices& dev, bool controls);
+// the player in that screen. With `typing` (a seed is being typed) the digits and Backspace are
+// recorded too; at any other time a digit is only what it is bound to.
+void bindinput(xinput& in, const xbindings& table, const xdevices& dev, bool controls, bool typing = false);
 
 }  // namespace mw

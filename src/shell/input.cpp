@@ -197,7 +197,7 @@ xinput readinput() {
     in.mouseY = mouse.y;
     in.mouseClick = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
     const xdevices devices{keyDown, keyPressed, padDown, padPressed, IsGamepadAvailable(pad)};
-    bindinput(in, bindings, devices, optionson && controlson);
+    bindinput(in, bindings, devices, optionson && controlson, optionson && seedon && !seedconfirm);
     if (in.padAvailable) {
         in.stickX = GetGamepadAxisMovement(pad, GAMEPAD_AXIS_LEFT_X);
         in.stickY = GetGamepadAxisMovement(pad, GAMEPAD_AXIS_LEFT_Y);

@@ -7,13 +7,13 @@ source "$(dirname "$0")/lib.sh"
 mw_prepare
 rm -f "$MW_TMP/etc/ky.000"
 
-# ---- On the controls screen: options, up twice to "controls", down four times to attack, J ------
+# ---- On the controls screen: options, up three times to "controls", down four to attack, J ---
 mw_start --seed 11 --size 640x360
 xdotool mousemove --window "$MW_WIN" 320 180
 mw_wait_for "the intro" 120 mw_drawn controls-intro
 press() { mw_key "$1" 0.15; sleep "${2:-1}"; }  # a press, then time for the menu's delay to run out
 press Escape
-for k in Up Up; do press "$k"; done
+for k in Up Up Up; do press "$k"; done
 press space
 for k in Down Down Down Down; do press "$k"; done
 press space
@@ -75,7 +75,7 @@ changed=$(compare -metric AE -fuzz 15% "$MW_TMP/k0.png" "$MW_TMP/k1.png" null: 2
 mw_log "the J demo replays to the recorded end; the knight swings on frame $swing ($changed pixels)"
 
 # ---- The help names the keys as bound ------------------------------------------------------------
-# Options, up six entries to "help", open it (the attack key confirms: recorded as space).
+# Options, up seven entries to "help", open it (the attack key confirms: recorded as space).
 mw_demo "$MW_TMP/help.dem" --seed 3 --size 1280x720 <<'EOF'
 at 5 escape
 at 10 upPressed
@@ -84,15 +84,16 @@ at 40 upPressed
 at 55 upPressed
 at 70 upPressed
 at 85 upPressed
-at 100 space
+at 100 upPressed
+at 115 space
 10
 EOF
-mw_play "$MW_TMP/help.dem" --shot "108:$MW_TMP/help-own.png"
+mw_play "$MW_TMP/help.dem" --shot "123:$MW_TMP/help-own.png"
 [ "$(mw_summary screen)" = help ] || mw_fail "the help demo ended on '$(mw_summary screen)', not the help"
 MW_RUN_FROM="$MW_TMP/keys-run"
 cp -r "$MW_RUN_DIR" "$MW_RUN_FROM"
 cp "$MW_TMP/etc/ky.000" "$MW_RUN_FROM/etc/ky.000"
-mw_play "$MW_TMP/help.dem" --shot "108:$MW_ARTIFACTS/controls-help-j.png"
+mw_play "$MW_TMP/help.dem" --shot "123:$MW_ARTIFACTS/controls-help-j.png"
 # The attack's line (the fifth) differs, and only the lines that name it: the goals do not.
 # At 1280x720 the room is drawn at zoom 1 from x 280: the lines start at x 496, the first at y 80,
 # then every 22 pixels, with one more such gap before the controls.

@@ -123,6 +123,12 @@ TEST(Bindings, ABoundKeyMakesTheRecordItsDefaultMade) {
               inputText(recordOf(defaultbindings(), {}, {GAMEPAD_BUTTON_RIGHT_FACE_DOWN})));
     EXPECT_EQ(inputText(recordOf(defaultbindings(), {KEY_Y, KEY_N})), "padAvailable keyY keyN")
         << "Y and N answer a question whatever they are bound to";
+    // A digit types only while a seed is typed; in play it is only what it is bound to.
+    heldKeys = {KEY_KP_8, KEY_BACKSPACE};
+    xinput typing;
+    bindinput(typing, defaultbindings(), xdevices{keyHeld, keyHeld, padHeld, padHeld, false}, false, true);
+    EXPECT_EQ(inputText(typing), "key8 keyBackspace");
+    EXPECT_EQ(inputText(recordOf(defaultbindings(), {KEY_KP_8, KEY_BACKSPACE})), "padAvailable");
 }
 
 TEST(Bindings, EscapeLeavesTheControlsScreenWhateverIsBound) {
