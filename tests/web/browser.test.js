@@ -6,6 +6,10 @@
 // build's run folder (the desktop game, played under the display of the caller), WORK a scratch
 // folder, kept afterwards with the pictures for review.
 //
+// The long runs draw through the direct pipeline: the world steps the same through any of them,
+// the browser's software WebGL draws bloom several times slower, and `picture` compares the
+// shaders' frames themselves.
+//
 // Every wait counts the game's frames (Module._mosswick_frames), polled with page.evaluate:
 // waitForFunction hung now and then on a busy machine. Each wait has a frame limit, and the
 // whole test a wall-clock limit far above any run's time, which fails loudly rather than hang.
@@ -285,7 +289,7 @@ const KEY_PRESSES = 12, KEY_WAITS = 2 * KEY_PRESSES + 2, KEY_OVERSHOOT = 25;
 async function keys(browser, base) {
   const planned = 1 + KEY_PRESSES * (3 + 37) + 240;
   const end = planned + KEY_WAITS * KEY_OVERSHOOT;
-  const game = await Game.open(browser, base, `seed=11&size=640x360&frames=${end}`, null, ['--record', '/keys.dem']);
+  const game = await Game.open(browser, base, `seed=11&size=640x360&pipeline=direct&frames=${end}`, null, ['--record', '/keys.dem']);
   await game.frames(1, 'the first frame');
   for (let k = 0; k < KEY_PRESSES; ++k) {
     await game.press(' ', 3, 37);
@@ -314,7 +318,7 @@ async function keys(browser, base) {
 // controls in the picture, hidden by a key. The run was recorded and the desktop replays it to
 // the same end, checksum included.
 async function touch(browser, base) {
-  const phone = await Phone.open(browser, base, 'seed=1&frames=1400', PHONE, ['--record', '/touch.dem']);  // a door below the start
+  const phone = await Phone.open(browser, base, 'seed=1&pipeline=direct&frames=1400', PHONE, ['--record', '/touch.dem']);  // a door below the start
   const game = phone.game;
   await phone.measure();
   const css = PHONE.width * PHONE.deviceScaleFactor;
@@ -355,7 +359,7 @@ async function touch(browser, base) {
 // the right half of its line, a confirmation answered (the best times reset), the menu closed by
 // its button (the settings kept); the bonus stage run by the stick to its end.
 async function taps(browser, base) {
-  const phone = await Phone.open(browser, base, 'seed=3&skip-intro');
+  const phone = await Phone.open(browser, base, 'seed=3&skip-intro&pipeline=direct');
   const game = phone.game;
   await phone.measure();
   const settings = () => game.readFile('/saves/st.000', 'utf8');
@@ -382,7 +386,7 @@ async function taps(browser, base) {
 
   // The bonus stage: the stick runs the knight off the screen's right edge long before the
   // stage's own clock ends it; the button jumps on the way.
-  const bonus = await Phone.open(browser, base, 'seed=3&skip-intro&give=mario&frames=400');
+  const bonus = await Phone.open(browser, base, 'seed=3&skip-intro&pipeline=direct&give=mario&frames=400');
   await bonus.measure();
   const s = bonus.at(bonus.box.pw * 0.2, bonus.box.ph * 0.5);
   await bonus.put(1, s);
@@ -423,7 +427,7 @@ async function shopByTaps(browser, base) {
   // on the frames it owes), so the touches below are sent while the page holds the game, and the
   // waits are few.
   const runFrames = 800;
-  const shop = await Phone.open(browser, base, `seed=9&skip-intro&frames=${runFrames}&${gifts.map(g => 'give=' + g).join('&')}`);
+  const shop = await Phone.open(browser, base, `seed=9&skip-intro&pipeline=direct&frames=${runFrames}&${gifts.map(g => 'give=' + g).join('&')}`);
   const game = shop.game;
   await shop.measure();
   const held = async touches => {
@@ -504,8 +508,8 @@ async function offline(browser, _mainSite, update = false) {
   fs.cpSync(SITE, site1, { recursive: true });
   let server = await serve(site1);
   const port = server.address().port, base = `http://127.0.0.1:${port}`;
-  const own = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem')]);
-  const game = await Game.open(browser, base, 'timedemo=demos/level1.dem');
+  const own = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem'), '--pipeline', 'direct']);
+  const game = await Game.open(browser, base, 'timedemo=demos/level1.dem&pipeline=direct');
   await game.ended(2000);
   const first = game.summary();
   const kept = () => game.page.evaluate(async () => {
@@ -905,8 +909,9 @@ async function demos(browser, base) {
   let differ = 0;
   for (const [name, where] of [['level1', 'beside/level1.dem'], ['crowded', 'demos/crowded.dem']]) {
     const items = gives(name);
-    const query = `timedemo=${where}` + items.map(i => `&give=${encodeURIComponent(i)}`).join('');
-    const desk = desktop(['--timedemo', path.join(ROOT, 'bench', `${name}.dem`), ...items.flatMap(i => ['--give', i])]);
+    const query = `timedemo=${where}&pipeline=direct` + items.map(i => `&give=${encodeURIComponent(i)}`).join('');
+    const desk = desktop(['--timedemo', path.join(ROOT, 'bench', `${name}.dem`), '--pipeline', 'direct',
+                          ...items.flatMap(i => ['--give', i])]);
     const game = await Game.open(browser, base, query);
     const end = await game.ended(2000);
     if (end.exit !== 0) fail(`${name}: the run ended with status ${end.exit}\n${game.log.join('\n')}`);
