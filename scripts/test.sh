@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the game's suite under a virtual display,
 # the Windows game (cross-built, its zip made, its suite run under Wine), the browser game (built
-# with emscripten, played in headless Chromium beside the desktop game), then the short forms of
-# the reliability checks (two compilers, sanitizer soak, fuzzers, kills during a save).
+# with emscripten, played in headless Chromium beside the desktop game), and the short forms of
+# the reliability checks (two compilers, sanitizer soak, fuzzers, kills during a save), which run
+# beside the Windows game's tests.
 #   bash scripts/test.sh              everything above (what CI runs)
 #   bash scripts/test.sh --linux      the Linux game's suite and the reliability checks only
 #   bash scripts/test.sh --windows-only   the Windows game's part alone
@@ -60,6 +61,19 @@ fi
 
 # The Windows game: built, packed as the player gets it (the zip, and the installer where NSIS is
 # installed), and tested under Wine in a Wine prefix made afresh for this run. Its CTest runs under one Xvfb, where the prefix's Wine server lives.
+# The reliability checks' short forms (below) run beside the Windows game's tests, which play one
+# Wine game at a time and leave a core idle for most of their minutes; they need nothing the
+# Windows part builds. Their output follows the Windows part's.
+RELIABILITY=0
+[ $# -ne 0 ] || [ "$LINUX" = 0 ] || RELIABILITY=1
+REL_LOG=$(mktemp /tmp/mosswick-reliability.XXXXXX)
+trap 'rm -f "$REL_LOG"' EXIT
+REL_PID=""
+reliability() {
+  rel_start=$(date +%s)
+  bash "$ROOT/scripts/reliability.sh" --short || { echo "!!! [test] a reliability check failed" >&2; return 1; }
+  echo "==> [test] the reliability checks took $(( ($(date +%s) - rel_start + 30) / 60 )) minutes"
+}
 if [ "$WINDOWS" = 1 ]; then
   win_start=$(date +%s)
   WIN_BUILD="${MOSSWICK_WIN_BUILD:-$ROOT/build-win}"
@@ -70,6 +84,11 @@ if [ "$WINDOWS" = 1 ]; then
     export MW_WINEPREFIX="$WIN_BUILD/wine"
     WINEPREFIX="$MW_WINEPREFIX" wineserver -k 2>/dev/null || true
     rm -rf "$MW_WINEPREFIX" "$MW_WINEPREFIX.lock"
+    if [ "$RELIABILITY" = 1 ]; then
+      echo "==> [test] the reliability checks' short forms, beside the Windows suite"
+      reliability >"$REL_LOG" 2>&1 &
+      REL_PID=$!
+    fi
     echo "==> [test] running the Windows suite under Wine and Xvfb"
     (cd "$WIN_BUILD" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j 2 "$@") || status=1
     WINEPREFIX="$MW_WINEPREFIX" wineserver -k 2>/dev/null || true
@@ -80,11 +99,12 @@ if [ "$WINDOWS" = 1 ]; then
   echo "==> [test] the Windows part took $(( ($(date +%s) - win_start + 30) / 60 )) minutes"
 fi
 # Every part runs whatever another's verdict, so one failure does not hide another.
-if [ $# -eq 0 ] && [ "$LINUX" = 1 ]; then
+if [ -n "$REL_PID" ]; then
+  wait "$REL_PID" || status=1
+  cat "$REL_LOG"
+elif [ "$RELIABILITY" = 1 ]; then
   echo "==> [test] the reliability checks' short forms"
-  rel_start=$(date +%s)
-  bash "$ROOT/scripts/reliability.sh" --short || status=1
-  echo "==> [test] the reliability checks took $(( ($(date +%s) - rel_start + 30) / 60 )) minutes"
+  reliability || status=1
 fi
 echo "==> [test] everything took $(( ($(date +%s) - start + 30) / 60 )) minutes after the bootstrap"
 [ "$status" = 0 ] && echo "==> [test] all passed" || echo "!!! [test] something failed: see above" >&2
