@@ -308,7 +308,7 @@ async function keys(browser, base) {
   if (!(x > 360)) fail(`the knight did not walk right (x ${x})`);
   const demo = path.join(WORK, 'keys.dem');
   fs.writeFileSync(demo, await game.readFile('/keys.dem', 'utf8'));
-  const replay = lineOf(await desktop(['--timedemo', demo]), 'summary');
+  const replay = lineOf(await desktop(['--timedemo', demo, '--pipeline', 'direct']), 'summary');
   console.log('desktop: ' + replay);
   if (replay !== summary) fail(`the browser's demo replays differently on the desktop:\n  ${summary}\n  ${replay}`);
 }
@@ -350,7 +350,7 @@ async function touch(browser, base) {
   const text = await game.readFile('/touch.dem', 'utf8');
   fs.writeFileSync(demo, text);
   if (!/stickY=1\b/.test(text) || !/\bpadA\b/.test(text) || !/\btouch\b/.test(text)) fail('the demo holds no touch play');
-  const replay = lineOf(await desktop(['--timedemo', demo]), 'summary');
+  const replay = lineOf(await desktop(['--timedemo', demo, '--pipeline', 'direct']), 'summary');
   console.log('desktop: ' + replay);
   if (replay !== summary) fail(`the phone's demo replays differently on the desktop:\n  ${summary}\n  ${replay}`);
 }
@@ -420,7 +420,7 @@ async function shopByTaps(browser, base) {
   const desktopCoins = buy => {
     const file = path.join(WORK, buy ? 'shop-buy.dem' : 'shop-browse.dem');
     fs.writeFileSync(file, shopDemo(buy));
-    return desktop(['--play', file, ...gifts.flatMap(g => ['--give', g])]).then(out => Number(field(lineOf(out, 'summary'), 'coins')));
+    return desktop(['--play', file, '--pipeline', 'direct', ...gifts.flatMap(g => ['--give', g])]).then(out => Number(field(lineOf(out, 'summary'), 'coins')));
   };
   const [browsed, bought] = [desktopCoins(false), desktopCoins(true)];
   // The run's frames: a busy machine overshoots each wait by many frames (the game catches up
