@@ -68,7 +68,7 @@ windowsgame() {
 browsergame() {
   WEB_PREFIX=$(cat "$CACHE_ROOT/prefix-web")
   WEB_BUILD="${MOSSWICK_WEB_BUILD:-$ROOT/build-web}"
-  nativeassets mw_assets
+  nativeassets mw_assets icongen
   echo "==> [build] configuring the browser game in $WEB_BUILD"
   # emcc's optimiser needs Debian's acorn, which node finds only through NODE_PATH. Optimised,
   # without debug information: a player downloads every byte of it.
