@@ -21,7 +21,8 @@ self.addEventListener('activate', event => {
 // such as a demo fetched from beside the page.
 self.addEventListener('fetch', event => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin) return;
-  event.respondWith(caches.open(CACHE)
-    .then(cache => cache.match(event.request, { ignoreSearch: true }))
+  // Looked up by name: an older build's worker, still answering while it hands over, must not
+  // open (and so make again) the cache the new build has just dropped.
+  event.respondWith(caches.match(event.request, { ignoreSearch: true, cacheName: CACHE })
     .then(kept => kept || fetch(event.request)));
 });
