@@ -318,7 +318,10 @@ async function keys(browser, base) {
 // controls in the picture, hidden by a key. The run was recorded and the desktop replays it to
 // the same end, checksum included.
 async function touch(browser, base) {
-  const phone = await Phone.open(browser, base, 'seed=1&pipeline=direct&frames=1400', PHONE, ['--record', '/touch.dem']);  // a door below the start
+  // About 900 frames of taps and walking, and room for each wait's overshoot on a loaded machine
+  // (over 500 frames were seen with the browser tests two at a time beside a busy test run).
+  const RUN_FRAMES = 2000;
+  const phone = await Phone.open(browser, base, `seed=1&pipeline=direct&frames=${RUN_FRAMES}`, PHONE, ['--record', '/touch.dem']);  // a door below the start
   const game = phone.game;
   await phone.measure();
   const css = PHONE.width * PHONE.deviceScaleFactor;
@@ -340,7 +343,7 @@ async function touch(browser, base) {
   await game.page.keyboard.up('Shift');
   await game.frames(10, 'a key');
   if (await phone.buttonsShown('touch-hidden')) fail('a key press did not hide the touch controls');
-  const end = await game.ended(1400);
+  const end = await game.ended(RUN_FRAMES);
   if (end.exit !== 0) fail(`the run ended with status ${end.exit}`);
   const summary = game.summary();
   console.log('browser: ' + summary);
