@@ -9,18 +9,10 @@
 source "$(dirname "$0")/lib.sh"
 mw_prepare
 BENCH="$(cd "$(dirname "$0")/../../bench" && pwd)"
+source "$(dirname "$0")/keptdemos.sh"
 
-# The knight runs right through the bonus stage (seed 4, as the items test plays it).
-mw_demo "$MW_TMP/stage.dem" --seed 4 --invincible <<'EOF'
-75 right
-245
-EOF
-# Seed 9 has the shop up and to the left of the start: in through its door, then a second inside.
-mw_demo "$MW_TMP/shop.dem" --seed 9 --invincible <<'EOF'
-50 left
-31 up
-60
-EOF
+# The bonus stage, the shop and the final level (keptdemos.sh).
+mw_kept_demos
 # Seed 31's teleport sets the knight down in the exit's room, the exit a step right and down: in,
 # the next-level screen waits for Space, then a walk on level 2.
 mw_demo "$MW_TMP/nextlevel.dem" --seed 31 --invincible <<'EOF'
@@ -33,16 +25,6 @@ at 200 space
 EOF
 # The knight stands among the start room's enemies while the air strike's bombers cross it.
 mw_demo "$MW_TMP/strike.dem" --seed 1 --invincible <<<"600"
-# The final level: a few steps and swings in the bosses' room.
-mw_demo "$MW_TMP/final.dem" --seed 2 --level 6 --invincible <<'EOF'
-40 up
-at 50 space
-30 left
-at 100 space
-60 right
-at 170 space
-60
-EOF
 
 crowded=()
 while read -r item; do [ -z "$item" ] || crowded+=(--give "$item"); done <"$BENCH/crowded.give"

@@ -10,6 +10,7 @@
 # the next start takes it up (--continue), gives the countdown and plays on, recording. The
 # recorded demo holds the whole run from its first frame and replays to the same end and picture.
 source "$(dirname "$0")/winelib.sh"
+source "$(dirname "$0")/../e2e/keptdemos.sh"
 mw_prepare
 # Well under CTest's 900 s: a machine too slow for the runs fails here, naming the run.
 mw_budget 600
@@ -23,27 +24,8 @@ kept="$(mw_appdata)/Mosswick/rn.000"
 # Seed 5's start room: the knight stands and swings while its enemies come to him (one falls
 # between frames 180 and 240).
 { for f in $(seq 20 12 240); do echo "at $f space"; done; echo 20; } | mw_demo "$MW_TMP/fight.dem" --seed 5 --invincible
-# Seed 9 has the shop up and to the left of the start: in through its door, then a second inside.
-mw_demo "$MW_TMP/shop.dem" --seed 9 --invincible <<'EOF'
-50 left
-31 up
-60
-EOF
-# The knight runs right through the bonus stage (seed 4, as the items test plays it).
-mw_demo "$MW_TMP/stage.dem" --seed 4 --invincible <<'EOF'
-75 right
-245
-EOF
-# The final level: a few steps and swings in the bosses' room.
-mw_demo "$MW_TMP/final.dem" --seed 2 --level 6 --invincible <<'EOF'
-40 up
-at 50 space
-30 left
-at 100 space
-60 right
-at 170 space
-60
-EOF
+# The bonus stage, the shop and the final level, as on Linux (keptdemos.sh).
+mw_kept_demos
 MW_WIN_RUN_FROM="$MW_TMP/from"
 cp -r "$MW_WIN_RUN_DIR" "$MW_WIN_RUN_FROM"
 cp "$MW_TMP/fight.dem" "$MW_TMP/shop.dem" "$MW_TMP/stage.dem" "$MW_TMP/final.dem" "$MW_WIN_RUN_FROM/"
