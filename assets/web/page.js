@@ -71,9 +71,40 @@
   }, { capture: true });
 
   // The site kept for offline play; a page opened from a file or without workers plays online.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // Each start looks for a new build on the site. One found is kept whole beside the playing
+  // build and waits (sw.js); the next start hands over to it before the game loads, and the page
+  // loads once more, now all of the new build. A running game is never switched under the player.
+  const workers = 'serviceWorker' in navigator && location.protocol !== 'file:';
+  // index.html loads the game once this settles. It never settles when the page loads again.
+  window.mosswickSiteReady = workers ? takeNewBuild() : Promise.resolve();
+  if (workers) {
     window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch(e => console.error('mosswick: the site cannot be kept for offline play (' + e + ')'));
+      const playing = navigator.serviceWorker.controller;
+      navigator.serviceWorker.register('sw.js')
+        .then(reg => playing && reg.update().catch(() => {}))  // offline: nothing to look for
+        .catch(e => console.error('mosswick: the site cannot be kept for offline play (' + e + ')'));
     });
+  }
+
+  // A new build that waits takes over, and the page loads again; once only, so a handover that
+  // fails never loads the page over and over (the next start tries again). Should the handover
+  // not come within the patience (a worker that cannot start), the game starts on the build that
+  // plays now; should it come later still, the page loads again rather than play a mix of two.
+  function takeNewBuild() {
+    const TRIED = 'mosswick-handover', patience = 10000;
+    const tried = () => { try { return sessionStorage.getItem(TRIED) === '1'; } catch (e) { return true; } };
+    const mark = on => { try { on ? sessionStorage.setItem(TRIED, '1') : sessionStorage.removeItem(TRIED); } catch (e) { /* kept nowhere */ } };
+    return navigator.serviceWorker.getRegistration().then(reg => {
+      if (!reg || !reg.waiting || !navigator.serviceWorker.controller || tried()) {
+        mark(false);
+        return;
+      }
+      mark(true);
+      return new Promise(loadGame => {
+        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+        reg.waiting.postMessage('mosswick-take-over');
+        setTimeout(loadGame, patience);
+      });
+    }).catch(() => {});
   }
 })();

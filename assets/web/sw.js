@@ -1,14 +1,18 @@
 'use strict';
 // Keeps the site for offline play. The build writes this site's version into the cache's name
 // (a hash of its files), so a new build is a new cache, filled whole before it takes over, and
-// the old one is dropped: never a mix of two versions.
+// the old one is dropped: never a mix of two versions. The old build's worker stays until then.
 const CACHE = 'mosswick-@MW_SITE_VERSION@';
 const FILES = [@MW_SITE_FILES@];
 
+// A new build is kept whole before it may take over. While a page of the older build plays, the
+// new one waits: it takes over when the next page starts (page.js asks it to), never under a run.
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(CACHE)
-    .then(cache => cache.addAll(FILES.map(f => new Request(f, { cache: 'reload' }))))
-    .then(() => self.skipWaiting()));
+    .then(cache => cache.addAll(FILES.map(f => new Request(f, { cache: 'reload' })))));
+});
+self.addEventListener('message', event => {
+  if (event.data === 'mosswick-take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', event => {

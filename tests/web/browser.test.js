@@ -77,6 +77,16 @@ class Game {
     this.log = [];
     page.on('console', m => this.log.push(m.text()));
     page.on('pageerror', e => this.log.push('pageerror: ' + e.message));
+    // A page that asks to stay (a save still being written as the test leaves it) would hold
+    // the test's next navigation for ever: it is left, and the log says so.
+    page.on('dialog', d => {
+      this.log.push(`the page asked to stay (${d.type()}): left anyway`);
+      d.accept().catch(() => {});
+    });
+    if (process.env.MW_WEB_DEBUG) {
+      page.on('framenavigated', f => f === page.mainFrame() && console.log(`  navigated to ${f.url()}`));
+      page.on('requestfailed', r => console.log(`  request failed: ${r.url()} ${r.failure() && r.failure().errorText}`));
+    }
   }
   // `harness`: options no link may carry (--record, --shot), handed over as a test harness may.
   static async open(browser, base, query, before, harness) {
@@ -502,26 +512,22 @@ async function portrait(browser, base) {
 
 // Installed and offline: after a first visit the site's server stops, and a reload still starts
 // the game and plays the kept level-1 demo to the desktop's summary line. A new build served
-// then replaces the kept copy whole: a new cache, the old one gone, the new page shown.
-// `update`: also serve a new build and watch it replace the kept copy. That half does not pass
-// yet (the new build's service worker never takes over in headless Chromium), so the suite runs
-// the offline half alone and `offline-update` runs the whole by hand.
-async function offline(browser, _mainSite, update = false) {
+// then replaces the kept copy whole: the next start keeps it beside the playing build without
+// touching the running game, the start after that hands over (a new cache, the old one gone,
+// the new page shown), and the new copy starts the game offline.
+async function offline(browser) {
   const site1 = path.join(WORK, 'site1'), site2 = path.join(WORK, 'site2');
   fs.cpSync(SITE, site1, { recursive: true });
   let server = await serve(site1);
   const port = server.address().port, base = `http://127.0.0.1:${port}`;
+  const stop = () => new Promise(r => { server.close(r); server.closeAllConnections(); });
   const own = desktop(['--timedemo', path.join(ROOT, 'bench', 'level1.dem'), '--pipeline', 'direct']);
   const game = await Game.open(browser, base, 'timedemo=demos/level1.dem&pipeline=direct');
   await game.ended(2000);
   const first = game.summary();
-  const kept = () => game.page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    return caches.keys();
-  });
-  const cache1 = await kept();
+  const cache1 = (await siteState(game)).caches;
   if (cache1.length !== 1 || !/^mosswick-[0-9a-f]{16}$/.test(cache1[0])) fail(`the site was not kept: caches ${cache1}`);
-  await new Promise(r => { server.close(r); server.closeAllConnections(); });
+  await stop();
 
   await game.reload();
   const end = await game.ended(2000);
@@ -531,28 +537,69 @@ async function offline(browser, _mainSite, update = false) {
   console.log(`online:  ${first}\noffline: ${offlineLine}\ndesktop: ${desk}`);
   if (offlineLine !== desk || first !== desk) fail('offline, the kept demo did not replay to the desktop\'s summary line');
 
-  if (!update) return;
   // A new build: a changed page, its service worker written by the build's own script.
-  if (process.env.MW_WEB_DEBUG) console.log(`  offline: ${offlineLine}; serving a new build`);
   fs.cpSync(SITE, site2, { recursive: true });
   fs.appendFileSync(path.join(site2, 'index.html'), '<!-- the next build -->\n');
   const made = spawnSync('cmake', [`-DSITE=${site2}`, `-DTEMPLATE=${path.join(ROOT, 'assets', 'web', 'sw.js')}`,
                                    '-P', path.join(ROOT, 'cmake', 'web', 'sitecache.cmake')], { encoding: 'utf8' });
   if (made.status !== 0) fail('cannot write the new build\'s service worker: ' + made.stderr);
   server = await serve(site2, port);
-  let cache2 = cache1;
-  for (let k = 0; k < 600 && cache2.join() === cache1.join(); ++k) {
-    if (k % 50 === 0) await game.reload();
-    await sleep(100);
-    cache2 = await Promise.race([kept(), sleep(5000).then(() => cache1)]).catch(() => cache1);
-    if (process.env.MW_WEB_DEBUG && k % 10 === 0) console.log(`  waiting for the new build's copy: ${cache2}`);
+  const start = () => game.page.goto(`${base}/?pipeline=direct`, { waitUntil: 'domcontentloaded', timeout: SAFETY_MS });
+  await start();
+  await game.page.evaluate(() => { window.mosswickSamePage = true; });
+  const kept = await siteState(game, 'the new build kept beside the playing one', 1500,
+                               s => s.waiting && s.caches.length === 2 && s.frames > 0);
+  if (kept.next || !kept.samePage || !kept.caches.includes(cache1[0])) {
+    fail(`the running game was switched to the new build: ${JSON.stringify(kept)}`);
   }
-  await new Promise(r => { server.close(r); server.closeAllConnections(); });
-  if (cache2.length !== 1 || cache2[0] === cache1[0]) fail(`the new build did not replace the kept copy: ${cache1} -> ${cache2}`);
+  // The player leaves once the game's first saves are written, as the page asks.
+  await game.until('the first saves written', 1500, st => st.frames > 0 && !st.writing);
+  await start();
+  const taken = await siteState(game, 'the next start on the new build', 1500,
+                                s => s.next && s.frames > 0 && !s.waiting && s.caches.length === 1);
+  if (taken.caches[0] === cache1[0] || !kept.caches.includes(taken.caches[0])) {
+    fail(`the new build's copy is not the one kept: ${cache1} -> ${kept.caches} -> ${taken.caches}`);
+  }
+  await stop();
   await game.reload();
-  const page = await game.page.content();
-  if (!page.includes('the next build')) fail('the reloaded page is not the new build\'s');
-  console.log(`offline: kept as ${cache1[0]}, replaced whole by ${cache2[0]}`);
+  const again = await siteState(game, 'the new build offline', 1500, s => s.frames > 0);
+  if (!again.next || again.caches.join() !== taken.caches.join()) fail(`offline, not the new build: ${JSON.stringify(again)}`);
+  await game.page.screenshot({ path: path.join(WORK, 'offline-new-build.png') });
+  console.log(`offline: kept as ${cache1[0]}, the new build kept beside it while the game played at frame ${kept.frames}, ` +
+              `then replaced whole by ${taken.caches[0]}, which starts offline`);
+}
+// The site's kept state as the page sees it: the service worker waiting with a new build, the
+// caches, whether the page is the new build's, and the game's frames. With `what`, polls until
+// `done(state)`, counting the game's frames across the page's loads: fails when they ran `limit`
+// past the start of the wait without it. A page between two loads answers nothing.
+async function siteState(game, what, limit, done) {
+  const look = () => game.page.evaluate(async () => {
+    const reg = await navigator.serviceWorker.ready;
+    return {
+      frames: window.Module && Module.calledRun && Module._mosswick_frames ? Module._mosswick_frames() : -1,
+      waiting: !!reg.waiting && reg.waiting.state === 'installed',
+      caches: await caches.keys(),
+      next: Array.from(document.childNodes).some(n => n.nodeType === Node.COMMENT_NODE && n.data.includes('the next build')),
+      samePage: window.mosswickSamePage === true,
+    };
+  });
+  if (!what) return look();
+  let ran = 0, last = -1, said = 0;
+  for (;;) {
+    const s = await Promise.race([look(), sleep(2000).then(() => null)]).catch(() => null);
+    if (s && done(s)) return s;
+    if (s) {
+      ran += Math.max(0, s.frames - Math.max(last, 0));
+      last = s.frames;
+    }
+    if (process.env.MW_WEB_DEBUG && Date.now() - said > 5000) {
+      said = Date.now();
+      console.log(`  waiting for ${what}: ${JSON.stringify(s)} after ${ran} frames ${game.log.slice(-2).join(' | ')}`);
+    }
+    if (ran > limit) fail(`${what}: not within ${limit} frames (${JSON.stringify(s)})`);
+    if (Date.now() - started > SAFETY_MS) fail(`${what}: still waiting after ${SAFETY_MS / 60000} minutes`);
+    await sleep(40);
+  }
 }
 
 // The kept level-1 demo's frame 120 as the browser draws it and as the desktop does, through
@@ -1141,7 +1188,6 @@ const keptParts = { kept, keptrows };
 
 async function main() {
   const parts = { keys, picture, saves, address, storage, bindings, demos, nowebgl, bench, touch, taps, portrait, offline,
-                  'offline-update': (browser, base) => offline(browser, base, true),
                   ...keptParts };
   if (!parts[part]) fail(`unknown part '${part}' (${Object.keys(parts).join(', ')})`);
   for (const f of ['index.html', 'mosswick.js', 'mosswick.wasm', 'mosswick.data']) {
