@@ -75,8 +75,12 @@
   // build and waits (sw.js); the next start hands over to it before the game loads, and the page
   // loads once more, now all of the new build. A running game is never switched under the player.
   const workers = 'serviceWorker' in navigator && location.protocol !== 'file:';
-  // index.html loads the game once this settles. It never settles when the page loads again.
-  window.mosswickSiteReady = workers ? takeNewBuild() : Promise.resolve();
+  // index.html loads the game once this settles: at once, or after a handover (which loads the
+  // page again), or after the patience should the browser's workers not answer.
+  const patience = 10000;
+  window.mosswickSiteReady = workers
+    ? Promise.race([takeNewBuild(), new Promise(wait => setTimeout(wait, patience))])
+    : Promise.resolve();
   if (workers) {
     window.addEventListener('load', () => {
       const playing = navigator.serviceWorker.controller;
@@ -90,8 +94,9 @@
   // fails never loads the page over and over (the next start tries again). Should the handover
   // not come within the patience (a worker that cannot start), the game starts on the build that
   // plays now; should it come later still, the page loads again rather than play a mix of two.
+  // Settles only when there is nothing to hand over.
   function takeNewBuild() {
-    const TRIED = 'mosswick-handover', patience = 10000;
+    const TRIED = 'mosswick-handover';
     const tried = () => { try { return sessionStorage.getItem(TRIED) === '1'; } catch (e) { return true; } };
     const mark = on => { try { on ? sessionStorage.setItem(TRIED, '1') : sessionStorage.removeItem(TRIED); } catch (e) { /* kept nowhere */ } };
     return navigator.serviceWorker.getRegistration().then(reg => {
@@ -100,11 +105,9 @@
         return;
       }
       mark(true);
-      return new Promise(loadGame => {
-        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
-        reg.waiting.postMessage('mosswick-take-over');
-        setTimeout(loadGame, patience);
-      });
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), { once: true });
+      reg.waiting.postMessage('mosswick-take-over');
+      return new Promise(() => {});
     }).catch(() => {});
   }
 })();
