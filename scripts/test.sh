@@ -35,11 +35,14 @@ BOOT=(--tests)
 bash "$ROOT/scripts/bootstrap.sh" "${BOOT[@]}"
 status=0
 start=$(date +%s)
+# One X server for a suite whose tests run two at a time: -noreset keeps it up between its
+# clients, else the last game to close resets it just as the other test's game connects.
+XVFB_ARGS="-screen 0 1920x1080x24 -noreset"
 if [ "$LINUX" = 1 ]; then
   bash "$ROOT/scripts/build.sh"
   cd "${MOSSWICK_BUILD:-$ROOT/build}"
   echo "==> [test] running the suite under Xvfb"
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j 2 "$@" || status=1
+  xvfb-run -a -s "$XVFB_ARGS" ctest --output-on-failure -j 2 "$@" || status=1
   echo "==> [test] the Linux build and suite took $(( ($(date +%s) - start + 30) / 60 )) minutes"
 fi
 
@@ -51,7 +54,7 @@ if [ "$WEB" = 1 ]; then
   echo "==> [test] the browser game"
   if bash "$ROOT/scripts/build.sh" --target mw_assets --target mosswick && bash "$ROOT/scripts/build.sh" --web; then
     echo "==> [test] running the browser tests in headless Chromium"
-    (cd "$WEB_BUILD" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j 2 "$@") || status=1
+    (cd "$WEB_BUILD" && xvfb-run -a -s "$XVFB_ARGS" ctest --output-on-failure -j 2 "$@") || status=1
   else
     echo "!!! [test] the browser game did not build" >&2
     status=1
@@ -90,7 +93,7 @@ if [ "$WINDOWS" = 1 ]; then
       REL_PID=$!
     fi
     echo "==> [test] running the Windows suite under Wine and Xvfb"
-    (cd "$WIN_BUILD" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j 2 "$@") || status=1
+    (cd "$WIN_BUILD" && xvfb-run -a -s "$XVFB_ARGS" ctest --output-on-failure -j 2 "$@") || status=1
     WINEPREFIX="$MW_WINEPREFIX" wineserver -k 2>/dev/null || true
   else
     echo "!!! [test] the Windows game did not build or pack" >&2

@@ -87,11 +87,13 @@ mw_prepare() {
 }
 
 # This test's own X server, started once; a second start (after mw_stop) plays on the same display.
+# -noreset: it stays up between its clients (the game, xdotool, a screenshot), so a client that
+# connects as the last one leaves never meets a server in the middle of a reset.
 mw_display() {
   [ -n "$MW_TMP" ] || mw_prepare
   if [ -z "$MW_XVFB_PID" ] || ! kill -0 "$MW_XVFB_PID" 2>/dev/null; then
     local fdfile="$MW_TMP/.display"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     MW_XVFB_PID=$!
     local i
     for i in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
