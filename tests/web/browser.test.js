@@ -124,21 +124,26 @@ class Game {
     }));
   }
   // Polls until `done(state)`; fails when the game ran `limit` frames past the start of the wait
-  // without it, or when the wall clock passes the safety limit.
-  async until(what, limit, done) {
-    let first = null, said = 0;
+  // without it, or when the wall clock passes the safety limit. `look` reads another state than
+  // the game's (the site's, in the offline test): a look that answers nothing (null: a page
+  // between two loads) is polled again, and the frames of each page loaded in the wait add up.
+  async until(what, limit, done, look = () => this.state()) {
+    let ran = 0, last = null, said = 0;
     for (;;) {
-      const s = await this.state();
+      const s = await look();
       // MW_WEB_DEBUG=1: where each wait stands, every few seconds.
       if (process.env.MW_WEB_DEBUG && Date.now() - said > 5000) {
         said = Date.now();
         console.log(`  waiting for ${what}: ${JSON.stringify(s)} ${this.log.slice(-2).join(' | ')}`);
       }
-      if (done(s)) return s;
-      if (s.frames >= 0 && first === null) first = s.frames;
-      if (first !== null && s.frames - first > limit) fail(`${what}: not within ${limit} frames (at frame ${s.frames})`);
-      if (s.exit !== undefined && !done(s)) fail(`${what}: the game ended first (status ${s.exit})\n${this.log.join('\n')}`);
-      if (Date.now() - started > SAFETY_MS) fail(`${what}: still waiting after ${SAFETY_MS / 60000} minutes (frame ${s.frames})`);
+      if (s && done(s)) return s;
+      if (s && s.frames >= 0) {
+        if (last !== null) ran += s.frames >= last ? s.frames - last : s.frames;
+        last = s.frames;
+      }
+      if (ran > limit) fail(`${what}: not within ${limit} frames (${JSON.stringify(s)})`);
+      if (s && s.exit !== undefined) fail(`${what}: the game ended first (status ${s.exit})\n${this.log.join('\n')}`);
+      if (Date.now() - started > SAFETY_MS) fail(`${what}: still waiting after ${SAFETY_MS / 60000} minutes (${JSON.stringify(s)})`);
       await sleep(40);
     }
   }
@@ -569,9 +574,8 @@ async function offline(browser) {
               `then replaced whole by ${taken.caches[0]}, which starts offline`);
 }
 // The site's kept state as the page sees it: the service worker waiting with a new build, the
-// caches, whether the page is the new build's, and the game's frames. With `what`, polls until
-// `done(state)`, counting the game's frames across the page's loads: fails when they ran `limit`
-// past the start of the wait without it. A page between two loads answers nothing.
+// caches, whether the page is the new build's, and the game's frames. With `what`, waits for
+// `done(state)` as Game.until does, across the page's loads.
 async function siteState(game, what, limit, done) {
   const look = () => game.page.evaluate(async () => {
     const reg = await navigator.serviceWorker.ready;
@@ -584,22 +588,8 @@ async function siteState(game, what, limit, done) {
     };
   });
   if (!what) return look();
-  let ran = 0, last = -1, said = 0;
-  for (;;) {
-    const s = await Promise.race([look(), sleep(2000).then(() => null)]).catch(() => null);
-    if (s && done(s)) return s;
-    if (s) {
-      ran += Math.max(0, s.frames - Math.max(last, 0));
-      last = s.frames;
-    }
-    if (process.env.MW_WEB_DEBUG && Date.now() - said > 5000) {
-      said = Date.now();
-      console.log(`  waiting for ${what}: ${JSON.stringify(s)} after ${ran} frames ${game.log.slice(-2).join(' | ')}`);
-    }
-    if (ran > limit) fail(`${what}: not within ${limit} frames (${JSON.stringify(s)})`);
-    if (Date.now() - started > SAFETY_MS) fail(`${what}: still waiting after ${SAFETY_MS / 60000} minutes`);
-    await sleep(40);
-  }
+  // A page between two loads answers nothing: that look is given up after two seconds.
+  return game.until(what, limit, done, () => Promise.race([look(), sleep(2000).then(() => null)]).catch(() => null));
 }
 
 // The kept level-1 demo's frame 120 as the browser draws it and as the desktop does, through
